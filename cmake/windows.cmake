@@ -1,0 +1,44 @@
+# Cross build for Windows: the program, its window-system code and the tests that run under Wine.
+enable_language(RC)
+
+# ctest runs the Windows executables under Wine, in a prefix of this build folder.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run --prefix ${CMAKE_BINARY_DIR}/wineprefix)
+
+set(TW_WIN_DEFINITIONS UNICODE _UNICODE NOMINMAX WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800)
+set(TW_WIN_LIBS comctl32 comdlg32 gdi32 user32 shell32 shlwapi ole32 oleaut32 uuid advapi32 windowscodecs)
+set(TW_STATIC_LINK -static -static-libgcc -static-libstdc++)
+
+target_compile_definitions(tw_core PUBLIC ${TW_WIN_DEFINITIONS})
+
+# Everything that touches the window system, the registry or the file system, minus the entry point.
+file(GLOB TW_WIN_SOURCES CONFIGURE_DEPENDS platform/*.cpp ui/*.cpp)
+list(REMOVE_ITEM TW_WIN_SOURCES ${CMAKE_SOURCE_DIR}/ui/app_main.cpp)
+add_library(tw_win STATIC ${TW_WIN_SOURCES})
+target_link_libraries(tw_win PUBLIC tw_core ${TW_WIN_LIBS})
+
+# Resources (picture, manifest) go into every executable that shows windows.
+file(GLOB TW_RESOURCES CONFIGURE_DEPENDS ui/*.rc)
+
+add_executable(Tintwright WIN32 ui/app_main.cpp ${TW_RESOURCES})
+target_link_libraries(Tintwright PRIVATE tw_win)
+target_link_options(Tintwright PRIVATE -municode -mwindows ${TW_STATIC_LINK})
+
+# GoogleTest for Windows, built from Debian's sources.
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+file(GLOB TW_WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp)
+add_executable(tw_win_tests ${TW_WIN_TESTS} ${TW_RESOURCES})
+target_link_libraries(tw_win_tests PRIVATE tw_win gtest)
+target_link_options(tw_win_tests PRIVATE -municode ${TW_STATIC_LINK})
+add_test(NAME win_tests COMMAND tw_win_tests)
+set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
+
+file(GLOB TW_WIN_BENCHES CONFIGURE_DEPENDS bench/win/*.cpp)
+foreach(src ${TW_WIN_BENCHES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(bench_${name} EXCLUDE_FROM_ALL ${src} ${TW_RESOURCES})
+  target_link_libraries(bench_${name} PRIVATE tw_win)
+  target_link_options(bench_${name} PRIVATE -municode ${TW_STATIC_LINK})
+endforeach()
