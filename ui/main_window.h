@@ -1,0 +1,55 @@
+#pragma once
+// The main window: 21 tab pages of style controls, the game-path row, the three
+// action buttons and the two links. Every control is reached by its name.
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "cfg/control_reader.h"
+
+namespace tw::ui {
+
+// What the window runs for the events that belong to other parts of the program.
+struct MainWindowActions {
+    std::function<void()> onCreated;     // after every control exists, before the window is shown
+    std::function<void()> onDestroyed;   // the program posts its quit message here
+    std::function<void()> save;          // 按钮_保存方案
+    std::function<void()> apply;         // 按钮_直接应用方案
+    std::function<void()> browse;        // 按钮_浏览
+    std::function<void()> showUsage;     // 超级链接框1, left button pressed
+    std::function<void()> openFontPage;  // 超级链接框2, left button pressed
+};
+
+class MainWindow {
+public:
+    // Registers the window classes, creates the window with all its controls and runs
+    // actions.onCreated. The window is not shown yet. Returns nullptr on failure.
+    static std::unique_ptr<MainWindow> Create(HINSTANCE instance, MainWindowActions actions);
+    ~MainWindow();
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    HWND Hwnd() const;
+
+    // The control of that name (UTF-8, e.g. "组合框_字体名称_7"), or nullptr.
+    HWND Control(std::string_view name) const;
+
+    // Reads page values from the live controls, for the harvest.
+    const ControlReader& Reader() const;
+
+    // Puts every page back to the official values, refreshing each preview.
+    void RestoreOfficialValues();
+
+    // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
+    void UpdatePreview(int page);
+
+private:
+    struct Impl;
+    explicit MainWindow(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tw::ui

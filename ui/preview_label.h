@@ -1,0 +1,37 @@
+#pragma once
+// The preview label of a page: the page's sample text, centred on one line over the
+// tiled game picture, in the label's own font and text colour.
+//
+// Create it as a child window of class kPreviewLabelClass (after RegisterPreviewLabelClass)
+// with WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME; the window text is the sample text.
+// Until the first style change it draws in the default GUI font with black text; the
+// first change starts its own font as a copy of the default GUI font. WM_GETFONT returns
+// the label's current font (owned by the label, deleted when replaced or destroyed).
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace tw::ui {
+
+inline constexpr wchar_t kPreviewLabelClass[] = L"TwPreviewLabel";
+
+bool RegisterPreviewLabelClass(HINSTANCE instance);
+
+// What the preview shows of a page, as read from its five font controls.
+struct PreviewStyle {
+    bool bold = false;
+    bool italic = false;
+    COLORREF colour = 0;
+    std::string faceName;  // ANSI bytes from the font-name box
+    std::string sizeText;  // ANSI bytes from the font-size box
+};
+
+// Restyles the label in the fixed order weight, italic, colour, face name, size;
+// each step changes one font member and replaces the label's font.
+void ApplyPreviewStyle(HWND label, const PreviewStyle& style);
+
+COLORREF GetPreviewTextColour(HWND label);
+
+}  // namespace tw::ui
