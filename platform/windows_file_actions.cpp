@@ -65,6 +65,8 @@ bool WindowsFileActions::WriteWholeFile(const std::wstring& path, std::string_vi
     return file.Close() && written;
 }
 
+// A target held open by another program is refused here: Windows fails with a sharing
+// violation, Wine with ERROR_ACCESS_DENIED for any open handle, so both refuse alike.
 bool WindowsFileActions::MoveReplacing(const std::wstring& from, const std::wstring& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
 }

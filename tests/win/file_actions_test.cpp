@@ -166,7 +166,16 @@ const Box kRunning{L"修改失败,是不是你游戏正在运行?", L"失败了"
 const Box kSuccess{L"修改成功,快进游戏看效果吧", L"Oh ye 成功了"};
 const Box kNotWritten{std::wstring(kGameWriteFailedText), L"失败了"};
 
-enum class Arrange { OldFile, NoOldFile, OnlyGameFolder, NoGameFolder, FolderAtTarget, OldFileHeldOpen, OldFileReadOnly };
+enum class Arrange {
+    OldFile,
+    NoOldFile,
+    OnlyGameFolder,
+    NoGameFolder,
+    FolderAtTarget,
+    OldFileHeldOpen,
+    OldFileReadOnly,
+    TempNameTaken,  // a folder where the temporary file would go: the write fails beside an old file
+};
 
 TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
     struct Case {
@@ -185,6 +194,7 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
         {"folder standing at the target", L"game", Arrange::FolderAtTarget, kRunning, false},
         {"old file held open by the game", L"game", Arrange::OldFileHeldOpen, kRunning, false},
         {"old file read-only", L"game", Arrange::OldFileReadOnly, kRunning, false},
+        {"new file cannot be written beside the old one", L"game", Arrange::TempNameTaken, kNotWritten, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,6 +212,8 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
             WriteBytes(game + L"\\" + kTarget, kOldBytes);
             if (c.arrange == Arrange::OldFileReadOnly)
                 SetFileAttributesW((game + L"\\" + kTarget).c_str(), FILE_ATTRIBUTE_READONLY);
+            if (c.arrange == Arrange::TempNameTaken)
+                CreateDirectoryW((game + L"\\" + kTarget + std::wstring(kTempSuffix)).c_str(), nullptr);
         }
         Snapshot expected = Take(root_);
         if (c.written) expected[L"\\" + c.gameFolder + L"\\" + kTarget] = "<new cfg>";
@@ -307,7 +319,7 @@ TEST_F(FileActionsTest, SaveWithTheRealPlatformLandsBesideTheExecutable) {
 
 // The real box: found on screen by its title, read, and closed by a second thread.
 TEST(MessageBoxOnScreen, ShowsTextAndTitleWithOneButtonNoIconAndBlocksTheProgramsWindows) {
-    HWND other = CreateWindowExW(0, L"STATIC", L"other window", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+    HWND other = CreateWindowExW(0, L"STATIC", L"other window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
                                  nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     const DWORD uiThread = GetCurrentThreadId();
