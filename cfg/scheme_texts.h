@@ -18,7 +18,6 @@ public:
     void Release();
 
 private:
-    Bytes& Slot(int page, StyleField field);
     std::array<std::array<Bytes, kStyleFieldCount>, kPageCount> texts_{};
 };
 
