@@ -4,10 +4,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/win/gdi_object_counter.h"
+#include "tests/win/import_route.h"
 #include "ui/gdi_object.h"
 #include "ui/preview_label.h"
 #include "ui/preview_picture.h"
@@ -292,36 +295,75 @@ TEST_F(PreviewLabelTest, PaintsThePictureFromTheTopLeftAndTilesIt) {
     }
 }
 
+// Where the painted label differs from the bare picture: the drawn text.
+struct TextBox {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+    int Height() const { return bottom - top + 1; }
+};
+
+TextBox FindText(const Capture& painted, const Capture& picture) {
+    TextBox box;
+    for (int y = 0; y < painted.height; ++y) {
+        for (int x = 0; x < painted.width; ++x) {
+            if (painted.At(x, y) == picture.At(x, y)) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+int CountPixels(const Capture& painted, COLORREF colour) {
+    const DWORD rgb = (DWORD(GetRValue(colour)) << 16) | (DWORD(GetGValue(colour)) << 8) | GetBValue(colour);
+    return int(std::count(painted.pixels.begin(), painted.pixels.end(), rgb));
+}
+
 TEST_F(PreviewLabelTest, DrawsTheTextCentredInItsColourOverThePicture) {
     const Capture picture =
         CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
     const COLORREF magenta = RGB(255, 0, 255);
     ApplyPreviewStyle(label_, {true, false, magenta, "Arial", "28"});
     const Capture painted = CaptureClient(label_);
-    int left = painted.width, right = -1, top = painted.height, bottom = -1, differing = 0;
-    for (int y = 0; y < painted.height; ++y) {
-        for (int x = 0; x < painted.width; ++x) {
-            if (painted.At(x, y) == picture.At(x, y)) continue;
-            ++differing;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    ASSERT_GT(differing, 0) << "no text drawn";
+    const TextBox text = FindText(painted, picture);
+    ASSERT_FALSE(text.Empty()) << "no text drawn";
     // The only change is the text: one line, in the middle, the picture everywhere else.
-    EXPECT_NEAR((left + right) / 2.0, painted.width / 2.0, 3.0);
-    EXPECT_NEAR((top + bottom) / 2.0, painted.height / 2.0, 8.0);
-    EXPECT_LT(bottom - top, 2 * MulDiv(28, ScreenDpiY(), 72));
-    int textColoured = 0;
-    for (DWORD p : painted.pixels) textColoured += p == 0xFF00FFu;
-    EXPECT_GT(textColoured, 50);
+    EXPECT_NEAR((text.left + text.right) / 2.0, painted.width / 2.0, 3.0);
+    EXPECT_NEAR((text.top + text.bottom) / 2.0, painted.height / 2.0, 8.0);
+    EXPECT_LT(text.Height(), 2 * MulDiv(28, ScreenDpiY(), 72));
+    EXPECT_GT(CountPixels(painted, magenta), 50);
     // The picture shows between the letters: the text has no background of its own.
     int pictureInsideText = 0;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x) pictureInsideText += painted.At(x, y) == picture.At(x, y);
-    EXPECT_GT(pictureInsideText, (right - left + 1) * (bottom - top + 1) / 4);
+    for (int y = text.top; y <= text.bottom; ++y)
+        for (int x = text.left; x <= text.right; ++x) pictureInsideText += painted.At(x, y) == picture.At(x, y);
+    EXPECT_GT(pictureInsideText, (text.right - text.left + 1) * text.Height() / 4);
+}
+
+HFONT WINAPI NoFont(const LOGFONTA*) { return nullptr; }
+
+TEST_F(PreviewLabelTest, DrawsInTheDefaultGuiFontWhenItsFontCannotBeMade) {
+    const Capture picture =
+        CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
+    const PreviewStyle large{true, false, RGB(255, 0, 255), "Arial", "28"};
+    ApplyPreviewStyle(label_, large);
+    HFONT own = LabelFont(label_);
+    const int largeHeight = FindText(CaptureClient(label_), picture).Height();
+    {
+        test::ImportRoute failing("gdi32.dll", "CreateFontIndirectA", &NoFont);
+        ASSERT_TRUE(failing.Active());
+        ApplyPreviewStyle(label_, large);
+        EXPECT_EQ(LabelFont(label_), GetStockObject(DEFAULT_GUI_FONT));
+        EXPECT_EQ(GetObjectType(own), 0u);  // the font it replaced is released all the same
+        const Capture painted = CaptureClient(label_);
+        const TextBox text = FindText(painted, picture);
+        ASSERT_FALSE(text.Empty());
+        EXPECT_LT(text.Height(), largeHeight / 2);  // the small default font, still in the text colour
+        EXPECT_GT(CountPixels(painted, large.colour), 0);
+    }
+    ApplyPreviewStyle(label_, large);  // the next style that can be made is used again
+    EXPECT_EQ(FontOf(LabelFont(label_)).lfHeight, -MulDiv(28, ScreenDpiY(), 72));
 }
 
 }  // namespace
