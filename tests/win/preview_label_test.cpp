@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cfg/font_size_text.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/import_route.h"
 #include "ui/gdi_object.h"
@@ -255,6 +256,17 @@ TEST_F(PreviewLabelTest, BadInputNeverFails) {
     ApplyPreviewStyle(nullptr, styles[0]);  // not a label: nothing happens
     ApplyPreviewStyle(host_, styles[0]);
     EXPECT_EQ(GetPreviewTextColour(host_), RGB(0, 0, 0));
+}
+
+// INT_MIN is left out: Wine's MulDiv negates its arguments in 32 bits, which
+// turns INT_MIN into itself, and the program never divides by anything but 72.
+TEST(MulDivRounded, AgreesWithTheSystemMulDiv) {
+    const int values[] = {0, 1, -1, 2, 3, -3, 7, 12, 72, 96, 120, 1000, 46341, -46341,
+                          1215752191, INT_MAX, -INT_MAX};
+    for (int a : values)
+        for (int b : values)
+            for (int c : {1, -1, 2, -2, 3, 72, -72, 0, 7, INT_MAX})
+                EXPECT_EQ(MulDivRounded(a, b, c), MulDiv(a, b, c)) << a << " * " << b << " / " << c;
 }
 
 TEST(PreviewPicture, DecodesFromTheProgramResources) {
