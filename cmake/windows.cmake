@@ -5,7 +5,7 @@ enable_language(RC)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run --prefix ${CMAKE_BINARY_DIR}/wineprefix)
 
 set(TW_WIN_DEFINITIONS UNICODE _UNICODE NOMINMAX WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800)
-set(TW_WIN_LIBS comctl32 comdlg32 gdi32 user32 shell32 shlwapi ole32 oleaut32 uuid advapi32 windowscodecs)
+set(TW_WIN_LIBS comctl32 comdlg32 gdi32 user32 uxtheme shell32 shlwapi ole32 oleaut32 uuid advapi32 windowscodecs)
 set(TW_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
 target_compile_definitions(tw_core PUBLIC ${TW_WIN_DEFINITIONS})

@@ -1,13 +1,272 @@
-// Placeholder until the picker is built: a plain child window that stores its colour.
 #include "ui/colour_picker.h"
+
+#include <commdlg.h>
+#include <uxtheme.h>
+#include <vsstyle.h>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+#include "ui/colour_palette.h"
+#include "ui/colour_swatch.h"
 
 namespace tw::ui {
 namespace {
 
+// Face layout in client pixels: the arrow column on the right, the swatch filling the rest.
+constexpr int kArrowColumn = 13;
+constexpr int kSwatchInset = 2;
+
+struct Picker {
+    COLORREF colour = 0;
+    HWND palette = nullptr;
+    HFONT font = nullptr;
+    HTHEME theme = nullptr;  // closed in WM_NCDESTROY and when the theme changes
+    bool hot = false;
+};
+
+Picker* StateOf(HWND hwnd) { return reinterpret_cast<Picker*>(GetWindowLongPtrW(hwnd, 0)); }
+
+ChooseColourDialog& DialogSeam() {
+    static ChooseColourDialog dialog;
+    return dialog;
+}
+
+std::optional<COLORREF> RunSystemColourDialog(HWND owner, COLORREF initial) {
+    // The dialog's custom colours last for the run, shared by every picker.
+    static std::array<COLORREF, 16> customColours = [] {
+        std::array<COLORREF, 16> colours;
+        colours.fill(RGB(255, 255, 255));
+        return colours;
+    }();
+    CHOOSECOLORW cc{};
+    cc.lStructSize = sizeof(cc);
+    cc.hwndOwner = owner;
+    cc.rgbResult = initial;
+    cc.lpCustColors = customColours.data();
+    cc.Flags = CC_FULLOPEN | CC_RGBINIT;
+    if (!ChooseColorW(&cc)) return std::nullopt;
+    return cc.rgbResult;
+}
+
+void ReopenTheme(HWND hwnd, Picker& p) {
+    if (p.theme) CloseThemeData(p.theme);
+    p.theme = OpenThemeData(hwnd, L"BUTTON");
+}
+
+void NotifyChosen(HWND hwnd) {
+    SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), kPickerColourChosen), LPARAM(hwnd));
+}
+
+void TakeChosenColour(HWND hwnd, COLORREF colour) {
+    StateOf(hwnd)->colour = colour;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    NotifyChosen(hwnd);
+}
+
+void OpenDropDown(HWND hwnd, Picker& p) {
+    if (p.palette || !IsWindowEnabled(hwnd)) return;
+    p.palette = OpenColourPalette(hwnd, p.colour, p.font);
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+// Closes the drop-down without a choice; the palette's own ending comes as PPM_PALETTEDONE.
+void CloseDropDown(HWND hwnd, Picker& p) {
+    if (!p.palette) return;
+    CloseColourPalette(std::exchange(p.palette, nullptr));
+    InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void OnPaletteDone(HWND hwnd, Picker& p, PaletteOutcome outcome, COLORREF colour) {
+    if (!p.palette) return;
+    CloseDropDown(hwnd, p);
+    switch (outcome) {
+    case PaletteOutcome::Cancelled:
+        return;
+    case PaletteOutcome::SwatchChosen:
+        TakeChosenColour(hwnd, colour);
+        return;
+    case PaletteOutcome::MoreColoursChosen: {
+        // A copy, so a dialog that replaces the seam does not pull itself from under the call.
+        ChooseColourDialog dialog = DialogSeam() ? DialogSeam() : RunSystemColourDialog;
+        std::optional<COLORREF> chosen = dialog(GetAncestor(hwnd, GA_ROOT), SwatchRgb(p.colour));
+        if (chosen && IsWindow(hwnd) && StateOf(hwnd)) TakeChosenColour(hwnd, *chosen);
+        return;
+    }
+    }
+}
+
+bool OpensDropDown(UINT msg, WPARAM key, LPARAM flags) {
+    if (msg == WM_SYSKEYDOWN) return key == VK_DOWN || key == VK_UP;
+    const bool repeat = (flags & (1 << 30)) != 0;
+    return key == VK_F4 || (!repeat && (key == VK_SPACE || key == VK_RETURN));
+}
+
+void DrawArrow(HDC dc, const RECT& column, COLORREF colour) {
+    // A downward triangle seven pixels wide, drawn row by row so its edges stay crisp.
+    const int cx = (column.left + column.right) / 2;
+    const int top = (column.top + column.bottom) / 2 - 2;
+    for (int row = 0; row < 4; ++row) FillSolid(dc, {cx - 3 + row, top + row, cx + 4 - row, top + row + 1}, colour);
+}
+
+bool ShowsFocus(HWND hwnd) {
+    return GetFocus() == hwnd && !(SendMessageW(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
+}
+
+void Paint(HWND hwnd, const Picker& p, HDC target) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    BufferedCanvas canvas(target, client);
+    HDC dc = canvas.Dc();
+
+    const bool enabled = IsWindowEnabled(hwnd);
+    const bool pressed = p.palette != nullptr;
+    RECT content = client;
+    if (p.theme) {
+        const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : p.hot ? PBS_HOT : PBS_NORMAL;
+        DrawThemeParentBackground(hwnd, dc, &client);
+        DrawThemeBackground(p.theme, dc, BP_PUSHBUTTON, state, &client, nullptr);
+        GetThemeBackgroundContentRect(p.theme, dc, BP_PUSHBUTTON, state, &client, &content);
+    } else {
+        FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
+        RECT frame = client;
+        DrawFrameControl(dc, &frame, DFC_BUTTON,
+                         DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+        InflateRect(&content, -3, -3);
+        if (pressed) OffsetRect(&content, 1, 1);
+    }
+
+    const RECT arrow{content.right - kArrowColumn, content.top, content.right, content.bottom};
+    const COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    DrawArrow(dc, arrow, ink);
+    // An etched line between the swatch and the arrow.
+    FillSolid(dc, {arrow.left - 2, content.top + 1, arrow.left - 1, content.bottom - 1}, GetSysColor(COLOR_BTNSHADOW));
+    FillSolid(dc, {arrow.left - 1, content.top + 1, arrow.left, content.bottom - 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
+
+    RECT swatch{content.left + kSwatchInset, content.top + kSwatchInset, arrow.left - 2 - kSwatchInset,
+                content.bottom - kSwatchInset};
+    const COLORREF fill = enabled ? SwatchRgb(p.colour) : BlendColours(SwatchRgb(p.colour), GetSysColor(COLOR_BTNFACE));
+    DrawSwatch(dc, swatch, fill, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+
+    if (ShowsFocus(hwnd)) {
+        RECT focus = content;
+        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        DrawFocusRect(dc, &focus);
+    }
+}
+
+void TrackHot(HWND hwnd, Picker& p, bool hot) {
+    if (p.hot == hot) return;
+    p.hot = hot;
+    if (hot) {
+        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd, 0};
+        TrackMouseEvent(&tme);
+    }
+    if (p.theme) InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 LRESULT CALLBACK PickerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        SetWindowLongPtrW(hwnd, 0, LONG_PTR(new Picker));
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+    Picker* p = StateOf(hwnd);
+    if (!p) return DefWindowProcW(hwnd, msg, wp, lp);
+
     switch (msg) {
-    case CPM_SETCOLOUR: SetWindowLongPtrW(hwnd, 0, LONG_PTR(wp)); InvalidateRect(hwnd, nullptr, TRUE); return 0;
-    case CPM_GETCOLOUR: return LRESULT(COLORREF(GetWindowLongPtrW(hwnd, 0)));
+    case WM_CREATE:
+        ReopenTheme(hwnd, *p);
+        return 0;
+    case WM_DESTROY:
+        CloseDropDown(hwnd, *p);
+        return 0;
+    case WM_NCDESTROY:
+        if (p->theme) CloseThemeData(p->theme);
+        SetWindowLongPtrW(hwnd, 0, 0);
+        delete p;
+        return 0;
+    case WM_THEMECHANGED:
+        ReopenTheme(hwnd, *p);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case CPM_SETCOLOUR:
+        p->colour = COLORREF(wp);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case CPM_GETCOLOUR:
+        return LRESULT(p->colour);
+    case PPM_PALETTEDONE:
+        OnPaletteDone(hwnd, *p, PaletteOutcome(wp), COLORREF(lp));
+        return 0;
+    case WM_SETFONT:
+        p->font = HFONT(wp);
+        if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_GETFONT:
+        return LRESULT(p->font);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!IsWindowEnabled(hwnd)) return 0;
+        SetFocus(hwnd);
+        if (p->palette) CloseDropDown(hwnd, *p);
+        else OpenDropDown(hwnd, *p);
+        return 0;
+    case WM_MOUSEMOVE:
+        TrackHot(hwnd, *p, true);
+        return 0;
+    case WM_MOUSELEAVE:
+        TrackHot(hwnd, *p, false);
+        return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (p->palette) {
+            SendMessageW(p->palette, msg, wp, lp);
+            return 0;
+        }
+        if (OpensDropDown(msg, wp, lp)) {
+            OpenDropDown(hwnd, *p);
+            return 0;
+        }
+        break;
+    case WM_GETDLGCODE: {
+        // While open every key belongs to the palette; closed, a dialog keeps Enter for
+        // its default button unless it is one of the keys that open the drop-down.
+        if (p->palette) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+        const MSG* m = reinterpret_cast<const MSG*>(lp);
+        if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) return DLGC_WANTMESSAGE;
+        return 0;
+    }
+    case WM_SETFOCUS:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_KILLFOCUS:
+        CloseDropDown(hwnd, *p);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_ENABLE:
+        if (!wp) CloseDropDown(hwnd, *p);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return 0;
+    case WM_CANCELMODE:
+        CloseDropDown(hwnd, *p);
+        return 0;
+    case WM_UPDATEUISTATE:
+        InvalidateRect(hwnd, nullptr, FALSE);
+        break;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(hwnd, *p, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        Paint(hwnd, *p, HDC(wp));
+        return 0;
     }
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
@@ -20,13 +279,20 @@ bool RegisterColourPickerClass(HINSTANCE instance) {
     wc.hInstance = instance;
     wc.cbWndExtra = sizeof(LONG_PTR);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kColourPickerClass;
-    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    const bool picker = RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return picker && RegisterColourPaletteClass(instance);
 }
 
 COLORREF GetPickerColour(HWND picker) { return COLORREF(SendMessageW(picker, CPM_GETCOLOUR, 0, 0)); }
 void SetPickerColour(HWND picker, COLORREF colour) { SendMessageW(picker, CPM_SETCOLOUR, colour, 0); }
-void SetChooseColourDialog(ChooseColourDialog) {}
+void SetChooseColourDialog(ChooseColourDialog dialog) { DialogSeam() = std::move(dialog); }
+
+HWND GetPickerPalette(HWND picker) {
+    wchar_t name[32] = {};
+    if (!GetClassNameW(picker, name, 32) || std::wstring_view(name) != kColourPickerClass) return nullptr;
+    const Picker* p = StateOf(picker);
+    return p ? p->palette : nullptr;
+}
 
 }  // namespace tw::ui

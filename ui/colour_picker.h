@@ -34,4 +34,7 @@ void SetPickerColour(HWND picker, COLORREF colour);
 using ChooseColourDialog = std::function<std::optional<COLORREF>(HWND owner, COLORREF initial)>;
 void SetChooseColourDialog(ChooseColourDialog dialog);
 
+// The palette window while the picker's drop-down is open, else nullptr.
+HWND GetPickerPalette(HWND picker);
+
 }  // namespace tw::ui

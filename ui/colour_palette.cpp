@@ -1,0 +1,366 @@
+#include "ui/colour_palette.h"
+
+#include <algorithm>
+#include <array>
+#include <cwchar>
+#include <memory>
+
+#include "ui/colour_swatch.h"
+
+namespace tw::ui {
+namespace {
+
+// Columns run grey, red, orange, yellow, green, cyan, blue, magenta; rows run from
+// pale through the pure colour (middle row) to dark.
+constexpr std::array<COLORREF, kPaletteSwatchCount> kColours = {
+    RGB(255, 255, 255), RGB(255, 192, 192), RGB(255, 224, 192), RGB(255, 255, 192),
+    RGB(192, 255, 192), RGB(192, 255, 255), RGB(192, 192, 255), RGB(255, 192, 255),
+    RGB(192, 192, 192), RGB(255, 128, 128), RGB(255, 192, 128), RGB(255, 255, 128),
+    RGB(128, 255, 128), RGB(128, 255, 255), RGB(128, 128, 255), RGB(255, 128, 255),
+    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 128, 0),   RGB(255, 255, 0),
+    RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(255, 0, 255),
+    RGB(64, 64, 64),    RGB(192, 0, 0),     RGB(192, 96, 0),    RGB(192, 192, 0),
+    RGB(0, 192, 0),     RGB(0, 192, 192),   RGB(0, 0, 192),     RGB(192, 0, 192),
+    RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(128, 64, 0),    RGB(128, 128, 0),
+    RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),
+};
+
+// Geometry in client pixels. A cell holds a swatch inside a ring that shows the
+// current colour or the hot item.
+constexpr int kBorder = 1;
+constexpr int kPadding = 4;
+constexpr int kCell = 18;
+constexpr int kRing = 2;
+constexpr int kGridLeft = kBorder + kPadding;
+constexpr int kGridTop = kBorder + kPadding;
+constexpr int kGridWidth = kPaletteColumns * kCell;
+constexpr int kGridHeight = kPaletteRows * kCell;
+constexpr int kSeparatorTop = kGridTop + kGridHeight + 3;
+constexpr int kMoreTop = kSeparatorTop + 1 + 3;
+constexpr int kMinMoreHeight = 22;
+constexpr int kClientWidth = kGridLeft + kGridWidth + kPadding + kBorder;
+
+struct Palette {
+    HWND picker = nullptr;
+    HFONT font = nullptr;
+    int current = kNoPaletteItem;  // the swatch of the picker's colour
+    int hot = kNoPaletteItem;
+    int column = 0;                // the column to return to when leaving the item below the grid
+    int moreHeight = kMinMoreHeight;
+    bool armed = false;            // a press began inside the palette: its release may choose
+    bool closing = false;
+    POINT lastMouse{};
+};
+
+Palette* StateOf(HWND hwnd) { return reinterpret_cast<Palette*>(GetWindowLongPtrW(hwnd, 0)); }
+
+// The state of a window handed in from outside, or nullptr when it is no palette.
+Palette* CheckedStateOf(HWND hwnd) {
+    wchar_t name[32] = {};
+    if (!GetClassNameW(hwnd, name, 32) || std::wcscmp(name, kColourPaletteClass) != 0) return nullptr;
+    return StateOf(hwnd);
+}
+
+RECT CellRect(int index) {
+    const int left = kGridLeft + (index % kPaletteColumns) * kCell;
+    const int top = kGridTop + (index / kPaletteColumns) * kCell;
+    return {left, top, left + kCell, top + kCell};
+}
+
+RECT MoreRect(const Palette& p) { return {kGridLeft, kMoreTop, kGridLeft + kGridWidth, kMoreTop + p.moreHeight}; }
+
+RECT ItemRect(const Palette& p, int item) {
+    if (item >= 0 && item < kPaletteSwatchCount) return CellRect(item);
+    if (item == kMoreColoursItem) return MoreRect(p);
+    return {};
+}
+
+SIZE ClientSize(const Palette& p) { return {kClientWidth, kMoreTop + p.moreHeight + kPadding + kBorder}; }
+
+int ItemAt(const Palette& p, POINT pt) {
+    const RECT grid{kGridLeft, kGridTop, kGridLeft + kGridWidth, kGridTop + kGridHeight};
+    if (PtInRect(&grid, pt)) return (pt.y - kGridTop) / kCell * kPaletteColumns + (pt.x - kGridLeft) / kCell;
+    const RECT more = MoreRect(p);
+    if (PtInRect(&more, pt)) return kMoreColoursItem;
+    return kNoPaletteItem;
+}
+
+int SwatchOf(COLORREF colour) {
+    auto found = std::find(kColours.begin(), kColours.end(), SwatchRgb(colour));
+    return found == kColours.end() ? kNoPaletteItem : int(found - kColours.begin());
+}
+
+void SetHot(HWND hwnd, Palette& p, int item) {
+    if (item == p.hot) return;
+    if (p.hot != kNoPaletteItem) {
+        RECT old = ItemRect(p, p.hot);
+        InvalidateRect(hwnd, &old, FALSE);
+    }
+    p.hot = item;
+    if (item >= 0 && item < kPaletteSwatchCount) p.column = item % kPaletteColumns;
+    if (item != kNoPaletteItem) {
+        RECT now = ItemRect(p, item);
+        InvalidateRect(hwnd, &now, FALSE);
+    }
+}
+
+// The item an arrow key leads to: along the rows of the grid, down from the last row
+// onto the item below it and back up to the column it came from.
+int Step(const Palette& p, UINT key) {
+    const int hot = p.hot;
+    if (hot == kNoPaletteItem) return key == VK_UP ? kMoreColoursItem : 0;
+    if (hot == kMoreColoursItem) {
+        return key == VK_UP ? (kPaletteRows - 1) * kPaletteColumns + p.column : hot;
+    }
+    switch (key) {
+    case VK_LEFT: return std::max(hot - 1, 0);
+    case VK_RIGHT: return std::min(hot + 1, kPaletteSwatchCount - 1);
+    case VK_UP: return hot >= kPaletteColumns ? hot - kPaletteColumns : hot;
+    case VK_DOWN: return hot + kPaletteColumns < kPaletteSwatchCount ? hot + kPaletteColumns : kMoreColoursItem;
+    }
+    return hot;
+}
+
+// Ends the palette: the picker destroys it while handling the message, so nothing
+// of the palette may be touched after the send.
+void Finish(HWND hwnd, PaletteOutcome outcome, COLORREF colour = 0) {
+    Palette* p = StateOf(hwnd);
+    if (!p || p->closing) return;
+    p->closing = true;
+    HWND picker = p->picker;
+    SendMessageW(picker, PPM_PALETTEDONE, WPARAM(outcome), LPARAM(colour));
+    if (IsWindow(hwnd) && GetWindowLongPtrW(hwnd, 0) == LONG_PTR(p)) DestroyWindow(hwnd);
+}
+
+void Choose(HWND hwnd, int item) {
+    if (item >= 0 && item < kPaletteSwatchCount) Finish(hwnd, PaletteOutcome::SwatchChosen, kColours[item]);
+    else if (item == kMoreColoursItem) Finish(hwnd, PaletteOutcome::MoreColoursChosen);
+}
+
+void OnKey(HWND hwnd, Palette& p, UINT msg, WPARAM key, LPARAM flags) {
+    const bool alt = msg == WM_SYSKEYDOWN;
+    const bool repeat = (flags & (1 << 30)) != 0;
+    switch (key) {
+    case VK_ESCAPE:
+    case VK_F4:
+    case VK_TAB:
+        Finish(hwnd, PaletteOutcome::Cancelled);
+        return;
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
+        if (alt && (key == VK_UP || key == VK_DOWN)) Finish(hwnd, PaletteOutcome::Cancelled);
+        else if (!alt) SetHot(hwnd, p, Step(p, UINT(key)));
+        return;
+    case VK_RETURN:
+    case VK_SPACE:
+        // A held key that opened the palette must not also choose from it.
+        if (!repeat && !alt) Choose(hwnd, p.hot);
+        return;
+    }
+}
+
+void OnMouse(HWND hwnd, Palette& p, UINT msg, WPARAM buttons, POINT pt) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const bool inside = PtInRect(&client, pt) != FALSE;
+    switch (msg) {
+    case WM_MOUSEMOVE:
+        // A window appearing under a resting mouse gets a move without any movement;
+        // it must not take the keyboard's item away.
+        if (pt.x == p.lastMouse.x && pt.y == p.lastMouse.y) return;
+        p.lastMouse = pt;
+        SetHot(hwnd, p, ItemAt(p, pt));
+        // Pressing on the picker and dragging onto an item chooses it on release, as in a menu.
+        if ((buttons & MK_LBUTTON) && p.hot != kNoPaletteItem) p.armed = true;
+        return;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!inside) return Finish(hwnd, PaletteOutcome::Cancelled);
+        p.armed = true;
+        SetHot(hwnd, p, ItemAt(p, pt));
+        return;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        if (!inside) Finish(hwnd, PaletteOutcome::Cancelled);
+        return;
+    case WM_LBUTTONUP:
+        // The release of the press that opened the palette chooses nothing.
+        if (p.armed) Choose(hwnd, ItemAt(p, pt));
+        return;
+    }
+}
+
+void Paint(HWND hwnd, const Palette& p, HDC target) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    BufferedCanvas canvas(target, client);
+    HDC dc = canvas.Dc();
+
+    FillSolid(dc, client, GetSysColor(COLOR_WINDOW));
+    FrameSolid(dc, client, GetSysColor(COLOR_BTNSHADOW));
+
+    const COLORREF swatchFrame = GetSysColor(COLOR_BTNSHADOW);
+    for (int i = 0; i < kPaletteSwatchCount; ++i) {
+        const RECT cell = CellRect(i);
+        if (i == p.hot) FrameSolid(dc, cell, GetSysColor(COLOR_HIGHLIGHT), kRing);
+        else if (i == p.current) FrameSolid(dc, cell, GetSysColor(COLOR_WINDOWTEXT), 1);
+        RECT swatch = cell;
+        InflateRect(&swatch, -kRing, -kRing);
+        DrawSwatch(dc, swatch, kColours[i], swatchFrame);
+    }
+
+    const RECT separator{kGridLeft, kSeparatorTop, kGridLeft + kGridWidth, kSeparatorTop + 1};
+    FillSolid(dc, separator, GetSysColor(COLOR_BTNSHADOW));
+
+    RECT more = MoreRect(p);
+    const bool hot = p.hot == kMoreColoursItem;
+    FillSolid(dc, more, GetSysColor(hot ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    FrameSolid(dc, more, GetSysColor(hot ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW));
+    HGDIOBJ oldFont = SelectObject(dc, p.font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
+    DrawTextW(dc, kMoreColoursText, -1, &more, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, oldFont);
+}
+
+LRESULT CALLBACK PaletteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* p = static_cast<Palette*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, 0, LONG_PTR(p));
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+    Palette* p = StateOf(hwnd);
+    if (!p) return DefWindowProcW(hwnd, msg, wp, lp);
+
+    switch (msg) {
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, 0, 0);
+        delete p;
+        return 0;
+    case WM_MOUSEACTIVATE:
+        return MA_NOACTIVATE;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        OnKey(hwnd, *p, msg, wp, lp);
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        OnMouse(hwnd, *p, msg, wp, POINT{short(LOWORD(lp)), short(HIWORD(lp))});
+        return 0;
+    case WM_CAPTURECHANGED:
+        if (HWND(lp) != hwnd) Finish(hwnd, PaletteOutcome::Cancelled);
+        return 0;
+    case WM_ACTIVATEAPP:
+        if (!wp) Finish(hwnd, PaletteOutcome::Cancelled);
+        return 0;
+    case WM_CANCELMODE:
+        Finish(hwnd, PaletteOutcome::Cancelled);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(hwnd, *p, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        Paint(hwnd, *p, HDC(wp));
+        return 0;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+int MoreItemHeight(HFONT font) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return std::max(kMinMoreHeight, int(tm.tmHeight) + 8);
+}
+
+RECT WorkAreaOf(HWND hwnd) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info)) return info.rcWork;
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return area;
+}
+
+}  // namespace
+
+std::span<const COLORREF, kPaletteSwatchCount> PaletteColours() { return kColours; }
+
+bool RegisterColourPaletteClass(HINSTANCE instance) {
+    WNDCLASSW wc{};
+    wc.style = CS_DROPSHADOW | CS_SAVEBITS;
+    wc.lpfnWndProc = PaletteProc;
+    wc.hInstance = instance;
+    wc.cbWndExtra = sizeof(LONG_PTR);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = kColourPaletteClass;
+    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
+    auto state = std::make_unique<Palette>();
+    state->picker = picker;
+    state->font = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    state->current = SwatchOf(current);
+    state->hot = state->current;
+    if (state->current != kNoPaletteItem) state->column = state->current % kPaletteColumns;
+    state->moreHeight = MoreItemHeight(state->font);
+    GetCursorPos(&state->lastMouse);
+
+    const SIZE size = ClientSize(*state);
+    RECT anchor;
+    GetWindowRect(picker, &anchor);
+    const POINT at = PlacePalette(anchor, size, WorkAreaOf(picker));
+
+    HWND owner = GetAncestor(picker, GA_ROOT);
+    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kColourPaletteClass, L"", WS_POPUP, at.x, at.y, size.cx,
+                                size.cy, owner, nullptr, HINSTANCE(GetWindowLongPtrW(picker, GWLP_HINSTANCE)),
+                                state.get());
+    if (!hwnd) return nullptr;
+    Palette* p = state.release();  // owned by the window from here on, freed in WM_NCDESTROY
+    ScreenToClient(hwnd, &p->lastMouse);
+    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetCapture(hwnd);
+    return hwnd;
+}
+
+void CloseColourPalette(HWND palette) {
+    if (Palette* p = CheckedStateOf(palette)) p->closing = true;
+    else return;
+    DestroyWindow(palette);
+}
+
+POINT PlacePalette(const RECT& anchor, SIZE size, const RECT& workArea) {
+    POINT at{anchor.left, anchor.bottom};
+    if (at.y + size.cy > workArea.bottom && anchor.top - size.cy >= workArea.top) at.y = anchor.top - size.cy;
+    at.x = std::min<LONG>(at.x, workArea.right - size.cx);
+    at.x = std::max<LONG>(at.x, workArea.left);
+    return at;
+}
+
+RECT PaletteItemRect(HWND palette, int item) {
+    const Palette* p = CheckedStateOf(palette);
+    return p ? ItemRect(*p, item) : RECT{};
+}
+
+int PaletteHotItem(HWND palette) {
+    const Palette* p = CheckedStateOf(palette);
+    return p ? p->hot : kNoPaletteItem;
+}
+
+}  // namespace tw::ui
