@@ -6,7 +6,9 @@
 // with WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME; the window text is the sample text.
 // Until the first style change it draws in the default GUI font with black text; the
 // first change starts its own font as a copy of the default GUI font. WM_GETFONT returns
-// the label's current font (owned by the label, deleted when replaced or destroyed).
+// the label's current font (owned by the label, deleted when replaced or destroyed), or the
+// stock DEFAULT_GUI_FONT while it has none; WM_SETFONT is ignored, the font follows the
+// style only. WM_PRINTCLIENT paints into the given DC as WM_PAINT does on screen.
 
 #include <windows.h>
 
@@ -17,6 +19,7 @@ namespace tw::ui {
 
 inline constexpr wchar_t kPreviewLabelClass[] = L"TwPreviewLabel";
 
+// Also decodes the picture from the module's resources, once, for all labels.
 bool RegisterPreviewLabelClass(HINSTANCE instance);
 
 // What the preview shows of a page, as read from its five font controls.
