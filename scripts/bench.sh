@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark (native ones directly, Windows ones under Wine) and prints their figures.
+# Not part of the test suite.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+"$root/scripts/setup.sh"
+configure_native
+configure_windows
+ensure_display
+
+for src in "$root"/bench/native/*.cpp; do
+  [ -e "$src" ] || continue
+  name="bench_$(basename "$src" .cpp)"
+  quietly cmake --build "$build/native" --target "$name" -j"$jobs"
+  echo "== $name"
+  "$build/native/$name"
+done
+for src in "$root"/bench/win/*.cpp; do
+  [ -e "$src" ] || continue
+  name="bench_$(basename "$src" .cpp)"
+  quietly cmake --build "$build/win" --target "$name" -j"$jobs"
+  echo "== $name (Wine)"
+  (cd "$build/win" && "$root/tools/wine-run" --prefix "$build/win/wineprefix" "./$name.exe")
+done
