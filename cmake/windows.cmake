@@ -41,4 +41,5 @@ foreach(src ${TW_WIN_BENCHES})
   add_executable(bench_${name} EXCLUDE_FROM_ALL ${src} ${TW_RESOURCES})
   target_link_libraries(bench_${name} PRIVATE tw_win)
   target_link_options(bench_${name} PRIVATE -municode ${TW_STATIC_LINK})
+  add_dependencies(bench_${name} Tintwright)  # some benchmarks start the program
 endforeach()
