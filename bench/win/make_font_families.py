@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes COUNT copies of one TrueType font, each with its own family name, for the
-start-up benchmark: python3 make_font_families.py SOURCE.ttf OUTDIR COUNT."""
+start-up benchmark, and a registry file that installs them as the system's fonts:
+python3 make_font_families.py SOURCE.ttf OUTDIR COUNT REGFILE."""
 import struct
 import sys
 from pathlib import Path
@@ -56,11 +57,17 @@ def renamed(font: bytes, family: str) -> bytes:
 
 
 def main() -> None:
-    source, outdir, count = Path(sys.argv[1]), Path(sys.argv[2]), int(sys.argv[3])
+    source, outdir, count, regfile = Path(sys.argv[1]), Path(sys.argv[2]), int(sys.argv[3]), Path(sys.argv[4])
     font = source.read_bytes()
     outdir.mkdir(parents=True, exist_ok=True)
+    # Fonts in the Fonts folder count only once they are listed under this key.
+    lines = ["REGEDIT4", "", r"[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts]"]
     for i in range(count):
-        (outdir / f"twbench{i:04d}.ttf").write_bytes(renamed(font, f"TwBench Family {i:04d}"))
+        family = f"TwBench Family {i:04d}"
+        file_name = f"twbench{i:04d}.ttf"
+        (outdir / file_name).write_bytes(renamed(font, family))
+        lines.append(f'"{family} (TrueType)"="{file_name}"')
+    regfile.write_text("\r\n".join(lines) + "\r\n", encoding="ascii")
 
 
 if __name__ == "__main__":

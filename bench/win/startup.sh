@@ -15,7 +15,9 @@ fonts_dir="$fonts_prefix/drive_c/windows/Fonts"
 if [ ! -f "$fonts_prefix/.tw-bench-fonts-$count" ]; then
   "$root/tools/wine-run" --prefix "$fonts_prefix" cmd /c exit >/dev/null 2>&1 || true
   mkdir -p "$fonts_dir"
-  python3 "$here/make_font_families.py" /usr/share/wine/fonts/courier.ttf "$fonts_dir" "$count"
+  python3 "$here/make_font_families.py" /usr/share/wine/fonts/symbol.ttf "$fonts_dir" "$count" \
+    "$fonts_prefix/drive_c/tw-bench-fonts.reg"
+  "$root/tools/wine-run" --prefix "$fonts_prefix" regedit /S 'C:\tw-bench-fonts.reg'
   touch "$fonts_prefix/.tw-bench-fonts-$count"
 fi
 "$root/tools/wine-run" --prefix "$fonts_prefix" "$build/bench_startup.exe" "with $count extra font families"
