@@ -40,7 +40,9 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
         if (!paused[i]) continue;
         HWND box = boxes[i];
         SendMessageW(box, WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        if (IsWindowVisible(box)) {
+            RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+        }
     }
 }
 
