@@ -52,15 +52,20 @@ ClassAndStyle ClassFor(ControlKind kind) {
 bool UsesFieldFont(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::CheckBox; }
 
 // A drop-down combo box's outer height follows its edit field's item height, not the
-// height it was created with; set that so the closed box has the described height.
+// height it was created with; set that so the closed box has the described height. Some
+// systems answer the item height with an offset from what was set, so the correction is
+// made from the measured outer height, a few times at most.
 void FitComboHeight(HWND combo, int height) {
-    RECT r{};
-    GetWindowRect(combo, &r);
-    const int off = height - (r.bottom - r.top);
-    if (off == 0) return;
-    const LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0);
-    if (item == CB_ERR || item + off <= 0) return;
-    SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(item + off));
+    LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    if (item == CB_ERR) return;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        RECT r{};
+        GetWindowRect(combo, &r);
+        const int off = height - (r.bottom - r.top);
+        if (off == 0 || item + off <= 0) return;
+        item += off;
+        SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(item));
+    }
 }
 
 void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow) {
