@@ -49,7 +49,11 @@ ClassAndStyle ClassFor(ControlKind kind) {
     return {L"STATIC", 0, 0};
 }
 
-bool UsesFieldFont(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::CheckBox; }
+// A group box has no caption, but takes the labels' font: some systems paint a check box
+// over its parent's background and then draw the caption in whatever font that left behind.
+bool UsesFieldFont(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::CheckBox || kind == ControlKind::GroupBox;
+}
 
 // A drop-down combo box's outer height follows its edit field's item height, not the
 // height it was created with; set that so the closed box has the described height. Some

@@ -93,7 +93,6 @@ int wmain(int argc, wchar_t** argv) {
         const int current = int(SendMessageW(tab, TCM_GETCURSEL, 0, 0)) + 1;
         const WPARAM key = page > current ? VK_RIGHT : VK_LEFT;
         for (int step = 0; step < std::abs(page - current); ++step) SendMessageW(tab, WM_KEYDOWN, key, 0);
-        RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
         Sleep(1500);
         const std::wstring path = std::wstring(argv[1]) + argv[i] + L".png";
         if (!CaptureWindow(main, path)) {
