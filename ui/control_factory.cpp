@@ -58,21 +58,35 @@ bool UsesFieldFont(ControlKind kind) {
 // A drop-down combo box's outer height follows its edit field's item height, not the
 // height it was created with; set that so the closed box has the described height. Some
 // systems answer the item height with an offset from what was set, so the correction is
-// made from the measured outer height, a few times at most.
-void FitComboHeight(HWND combo, int height) {
+// made from the measured outer height, a few times at most. The item height that worked
+// is kept for the next box of the same font and height, which then takes one message.
+void FitComboHeight(HWND combo, int height, HFONT font) {
+    static struct {
+        HFONT font = nullptr;
+        int height = 0;
+        LRESULT item = CB_ERR;
+    } fitted;
+    if (fitted.item != CB_ERR && fitted.font == font && fitted.height == height) {
+        SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(fitted.item));
+        return;
+    }
     LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0);
     if (item == CB_ERR) return;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt <= 3; ++attempt) {
         RECT r{};
         GetWindowRect(combo, &r);
         const int off = height - (r.bottom - r.top);
-        if (off == 0 || item + off <= 0) return;
+        if (off == 0) {
+            if (attempt > 0) fitted = {font, height, item};
+            return;
+        }
+        if (attempt == 3 || item + off <= 0) return;
         item += off;
         SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(item));
     }
 }
 
-void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow) {
+void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow, HFONT font) {
     switch (spec.kind) {
         case ControlKind::Tab:
             for (const FloatTextPage& page : Pages()) {
@@ -95,7 +109,7 @@ void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow) {
             break;
         case ControlKind::ComboBox:
             SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
-            FitComboHeight(hwnd, spec.height);
+            FitComboHeight(hwnd, spec.height, font);
             SetWindowTextW(hwnd, WidenUtf8(spec.text).c_str());
             break;
         case ControlKind::Link:
@@ -119,9 +133,9 @@ HWND CreateMainWindowControl(const ControlSpec& spec, HWND parent, HWND mainWind
     HWND hwnd = CreateWindowExW(cls.exStyle, cls.className, text.c_str(), style, spec.x, spec.y, spec.width, height,
                                 parent, reinterpret_cast<HMENU>(INT_PTR(ControlIdOf(spec))), instance, nullptr);
     if (!hwnd) return nullptr;
-    if (spec.kind != ControlKind::PreviewLabel)
-        SendMessageW(hwnd, WM_SETFONT, WPARAM(UsesFieldFont(spec.kind) ? fonts.field : fonts.gui), FALSE);
-    Finish(spec, hwnd, mainWindow);
+    HFONT font = UsesFieldFont(spec.kind) ? fonts.field : fonts.gui;
+    if (spec.kind != ControlKind::PreviewLabel) SendMessageW(hwnd, WM_SETFONT, WPARAM(font), FALSE);
+    Finish(spec, hwnd, mainWindow, font);
     return hwnd;
 }
 
