@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/colour_swatch.h"
+#include "ui/paint_request.h"
 
 namespace tw::ui {
 namespace {
@@ -264,17 +265,8 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(hwnd, *p, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
     }
-    case WM_PRINTCLIENT:
-        Paint(hwnd, *p, HDC(wp));
-        return 0;
-    }
+    if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *p, dc); })) return 0;
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 

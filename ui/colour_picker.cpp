@@ -10,6 +10,7 @@
 
 #include "ui/colour_palette.h"
 #include "ui/colour_swatch.h"
+#include "ui/paint_request.h"
 
 namespace tw::ui {
 namespace {
@@ -257,17 +258,8 @@ LRESULT CALLBACK PickerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         break;
     case WM_ERASEBKGND:
         return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(hwnd, *p, dc);
-        EndPaint(hwnd, &ps);
-        return 0;
     }
-    case WM_PRINTCLIENT:
-        Paint(hwnd, *p, HDC(wp));
-        return 0;
-    }
+    if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *p, dc); })) return 0;
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 

@@ -7,6 +7,7 @@
 
 #include "cfg/font_size_text.h"
 #include "ui/gdi_object.h"
+#include "ui/paint_request.h"
 #include "ui/preview_picture.h"
 
 namespace tw::ui {
@@ -122,15 +123,9 @@ LRESULT CALLBACK LabelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the paint covers the whole client area
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            if (dc) PaintBuffered(hwnd, dc);
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+        case WM_PAINT:
         case WM_PRINTCLIENT:
-            PaintBuffered(hwnd, reinterpret_cast<HDC>(wp));
+            AnswerPaintRequest(hwnd, msg, wp, [hwnd](HDC dc) { PaintBuffered(hwnd, dc); });
             return 0;
         case WM_GETFONT: {
             const LabelState* state = StateOf(hwnd);
