@@ -32,7 +32,7 @@ int ControlIdOf(const ControlSpec& spec) {
         default: break;
     }
     if (spec.role != Role::None) return kRoleIdBase + int(spec.role);
-    return kGamePathId;
+    return kGamePathId;  // the one window control left: the game-path box
 }
 
 std::optional<FieldId> FieldOfId(int id) {

@@ -22,7 +22,7 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 
 // Posted when a font is chosen from a list, so the preview reads the name the combo box
 // puts into its edit field only after the notification.
-constexpr UINT WM_APP_LIST_CHOSEN = WM_APP + 1;
+constexpr UINT kListChosenMessage = WM_APP + 1;
 
 bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSW wc{};
@@ -95,7 +95,7 @@ void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
     bool refresh = false;
     switch (field) {
         case StyleField::FontName:
-            if (code == CBN_SELENDOK) PostMessageW(hwnd, WM_APP_LIST_CHOSEN, WPARAM(page), 0);
+            if (code == CBN_SELENDOK) PostMessageW(hwnd, kListChosenMessage, WPARAM(page), 0);
             refresh = code == CBN_EDITCHANGE || code == CBN_CLOSEUP;
             break;
         case StyleField::Bold:
@@ -164,7 +164,7 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         case WM_COMMAND:
             impl->OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
             return 0;
-        case WM_APP_LIST_CHOSEN:
+        case kListChosenMessage:
             if (impl->owner) impl->owner->UpdatePreview(int(wp));
             return 0;
         case WM_NOTIFY: {
