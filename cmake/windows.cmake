@@ -43,3 +43,15 @@ foreach(src ${TW_WIN_BENCHES})
   target_link_options(bench_${name} PRIVATE -municode ${TW_STATIC_LINK})
   add_dependencies(bench_${name} Tintwright)  # some benchmarks start the program
 endforeach()
+
+# Helper of tools/screenshot.sh: shows pages of the running window and saves them as PNGs.
+add_executable(tw_shot EXCLUDE_FROM_ALL tools/win/shot.cpp)
+target_compile_definitions(tw_shot PRIVATE ${TW_WIN_DEFINITIONS})
+target_link_libraries(tw_shot PRIVATE tw_warnings comctl32 gdi32 user32 ole32 windowscodecs)
+target_link_options(tw_shot PRIVATE -municode ${TW_STATIC_LINK})
+
+# Data files of the tests, reached through Wine's drive for the host's root.
+target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOURCE_DIR}/tests/data")
+
+# The window benchmark starts the real program.
+add_dependencies(bench_window_bench Tintwright)

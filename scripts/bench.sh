@@ -28,3 +28,9 @@ for src in "$root"/bench/win/*.cpp; do
     (cd "$build/win" && "$root/tools/wine-run" --prefix "$build/win/wineprefix" "./$name.exe")
   fi
 done
+
+quietly cmake --build "$build/win" --target Tintwright -j"$jobs"
+stripped="$(mktemp)"
+x86_64-w64-mingw32-strip -o "$stripped" "$build/win/Tintwright.exe"
+echo "== Tintwright.exe stripped: $(stat -c %s "$stripped") bytes (unstripped $(stat -c %s "$build/win/Tintwright.exe"))"
+rm -f "$stripped"

@@ -1,34 +1,80 @@
-// Program entry point.
+// Program entry point: the main window with the official values, its file buttons and
+// the message loop.
 #include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <string>
+
+#include "cfg/file_actions.h"
+#include "cfg/scheme_texts.h"
+#include "platform/message_box.h"
+#include "platform/window_text.h"
+#include "platform/windows_file_actions.h"
+#include "ui/main_window.h"
 
 namespace {
 
-LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
+// The folder of the executable becomes the current directory.
+void EnterProgramFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return;
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    const std::size_t slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return;
+    path.resize(slash);
+    SetCurrentDirectoryW(path.c_str());
+}
+
+int RunMessageLoop(HWND window) {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        // Tab and the arrow keys move between the controls as in a dialog.
+        if (IsDialogMessageW(window, &msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return int(msg.wParam);
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = WindowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"TintwrightMain";
-    RegisterClassW(&wc);
-    HWND hwnd = CreateWindowExW(0, wc.lpszClassName, L"Tintwright", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                                CW_USEDEFAULT, CW_USEDEFAULT, 800, 442, nullptr, nullptr, instance, nullptr);
-    if (!hwnd) return 1;
-    ShowWindow(hwnd, show);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    EnterProgramFolder();
+
+    tw::SchemeTexts texts;
+    tw::ui::MainWindow* shown = nullptr;
+    tw::ui::MainWindowActions actions;
+    actions.onCreated = [](tw::ui::MainWindow& window) { window.RestoreOfficialValues(); };
+    actions.onDestroyed = [] { PostQuitMessage(0); };
+    actions.save = [&] { tw::SaveSchemeFile(shown->Reader(), texts, tw::WindowsFileActionsPlatform()); };
+    actions.apply = [&] {
+        const std::wstring gamePath = tw::WindowText(shown->Control("编辑框_游戏路径"));
+        tw::ApplySchemeToGame(shown->Reader(), texts, gamePath, tw::WindowsFileActionsPlatform());
+    };
+
+    std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, std::move(actions));
+    if (!window) {
+        tw::ShowMessageBox(L"主窗口无法创建,程序即将退出。", L"Tintwright");
+        OleUninitialize();
+        return 1;
     }
-    return static_cast<int>(msg.wParam);
+    shown = window.get();
+    ShowWindow(window->Hwnd(), show);
+    UpdateWindow(window->Hwnd());
+    const int result = RunMessageLoop(window->Hwnd());
+    window.reset();
+    texts.Release();
+    OleUninitialize();
+    return result;
 }

@@ -12,9 +12,13 @@
 
 namespace tw::ui {
 
+class MainWindow;
+
 // What the window runs for the events that belong to other parts of the program.
 struct MainWindowActions {
-    std::function<void()> onCreated;     // after every control exists, before the window is shown
+    // After every control exists, before the window is shown; Create has not returned yet,
+    // so the window is handed over.
+    std::function<void(MainWindow&)> onCreated;
     std::function<void()> onDestroyed;   // the program posts its quit message here
     std::function<void()> save;          // 按钮_保存方案
     std::function<void()> apply;         // 按钮_直接应用方案
@@ -48,6 +52,7 @@ public:
 
 private:
     struct Impl;
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     explicit MainWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,119 @@
+#pragma once
+// One main window for the whole test process, created on first use and destroyed when
+// the tests end: creating and destroying a top-level window is slow under Wine. Its
+// actions count their calls; its created event records what the window held before the
+// official values went in, then restores them as the program does.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/window_text.h"
+#include "scheme/float_text_page.h"
+#include "ui/main_window.h"
+
+namespace tw::test {
+
+struct ActionCounts {
+    int save = 0, apply = 0, browse = 0, showUsage = 0, openFontPage = 0, destroyed = 0;
+};
+
+// What the created event saw.
+struct CreatedSnapshot {
+    bool ran = false;
+    bool windowVisible = true;
+    bool lastControlExisted = false;
+    std::map<std::string, std::wstring> texts;  // every page value control by name
+    std::map<std::string, LRESULT> checks;      // every check box by name
+};
+
+class SharedMainWindow : public testing::Environment {
+public:
+    // The window, or nullptr when it could not be created.
+    static ui::MainWindow* Get() {
+        if (!window_ && !tried_) {
+            tried_ = true;
+            ui::MainWindowActions actions;
+            actions.onCreated = [](ui::MainWindow& w) {
+                created_.ran = true;
+                created_.windowVisible = IsWindowVisible(w.Hwnd()) != FALSE;
+                created_.lastControlExisted = w.Control("超级链接框2") != nullptr;
+                for (const FloatTextPage& page : Pages())
+                    for (StyleField field : kAllFields) {
+                        const std::string name = ControlName(field, page.number);
+                        HWND control = w.Control(name);
+                        if (!control) continue;
+                        if (KindOf(field) == ValueKind::Flag)
+                            created_.checks[name] = SendMessageW(control, BM_GETCHECK, 0, 0);
+                        else if (KindOf(field) == ValueKind::Text)
+                            created_.texts[name] = WindowText(control);
+                    }
+                w.RestoreOfficialValues();
+            };
+            actions.onDestroyed = [] { ++counts_.destroyed; };
+            actions.save = [] { ++counts_.save; };
+            actions.apply = [] { ++counts_.apply; };
+            actions.browse = [] { ++counts_.browse; };
+            actions.showUsage = [] { ++counts_.showUsage; };
+            actions.openFontPage = [] { ++counts_.openFontPage; };
+            window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), std::move(actions));
+            if (window_) {
+                ShowWindow(window_->Hwnd(), SW_SHOW);
+                UpdateWindow(window_->Hwnd());
+            }
+        }
+        return window_.get();
+    }
+    static ActionCounts& Counts() { return counts_; }
+    static const CreatedSnapshot& Created() { return created_; }
+
+    void TearDown() override { window_.reset(); }
+
+private:
+    static inline std::unique_ptr<ui::MainWindow> window_;
+    static inline bool tried_ = false;
+    static inline ActionCounts counts_;
+    static inline CreatedSnapshot created_;
+};
+
+// Handles what the window posted to itself, as the program's message loop would.
+inline void PumpMessages() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+// Shows page N as the user's arrow keys on the tab headers do: the tab control moves
+// one page per key and notifies the window each time.
+inline void SelectPage(ui::MainWindow& window, int page) {
+    HWND tab = window.Control("选择夹1");
+    for (int guard = 0; guard < kPageCount; ++guard) {
+        const int current = int(SendMessageW(tab, TCM_GETCURSEL, 0, 0)) + 1;
+        if (current == page) return;
+        SendMessageW(tab, WM_KEYDOWN, current < page ? VK_RIGHT : VK_LEFT, 0);
+    }
+}
+
+// Tests of the shared window.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        window_ = SharedMainWindow::Get();
+        ASSERT_NE(window_, nullptr) << "the main window could not be created";
+    }
+    ui::MainWindow& W() { return *window_; }
+    HWND C(const std::string& name) {
+        HWND control = window_->Control(name);
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    ui::MainWindow* window_ = nullptr;
+};
+
+}  // namespace tw::test

@@ -1,0 +1,80 @@
+#include "ui/control_directory.h"
+
+namespace tw::ui {
+namespace {
+
+// Page controls: base + page * stride + slot, slots 0..10 being the StyleFields.
+constexpr int kPageIdBase = 1000;
+constexpr int kPageIdStride = 16;
+constexpr int kPreviewSlot = kStyleFieldCount;
+constexpr int kGroupSlot = kStyleFieldCount + 1;
+// Window controls: base + role.
+constexpr int kRoleIdBase = 100;
+constexpr int kTabId = 90;
+constexpr int kGamePathId = 91;
+constexpr int kStaticId = 0xFFFF;
+
+int PageId(int page, int slot) { return kPageIdBase + page * kPageIdStride + slot; }
+
+bool ValidPage(int page) { return page >= 1 && page <= kPageCount; }
+
+std::size_t Index(int page) { return std::size_t(page); }
+
+}  // namespace
+
+int ControlIdOf(const ControlSpec& spec) {
+    if (spec.field) return PageId(spec.page, int(*spec.field));
+    switch (spec.kind) {
+        case ControlKind::PreviewLabel: return PageId(spec.page, kPreviewSlot);
+        case ControlKind::GroupBox: return PageId(spec.page, kGroupSlot);
+        case ControlKind::Tab: return kTabId;
+        case ControlKind::Label: return kStaticId;
+        default: break;
+    }
+    if (spec.role != Role::None) return kRoleIdBase + int(spec.role);
+    return kGamePathId;  // the one window control left: the game-path box
+}
+
+std::optional<FieldId> FieldOfId(int id) {
+    if (id < PageId(1, 0) || id >= PageId(kPageCount + 1, 0)) return std::nullopt;
+    const int slot = (id - kPageIdBase) % kPageIdStride;
+    if (slot >= kStyleFieldCount) return std::nullopt;
+    return FieldId{(id - kPageIdBase) / kPageIdStride, StyleField(slot)};
+}
+
+std::optional<Role> RoleOfId(int id) {
+    const int role = id - kRoleIdBase;
+    if (role <= int(Role::None) || role > int(Role::FontPageLink)) return std::nullopt;
+    return Role(role);
+}
+
+void ControlDirectory::Add(const ControlSpec& spec, HWND hwnd) {
+    byName_.emplace(spec.name, hwnd);
+    byHandle_[hwnd] = &spec;
+    if (spec.kind == ControlKind::Tab) tab_ = hwnd;
+    if (!ValidPage(spec.page)) return;
+    if (spec.field) fields_[Index(spec.page)][std::size_t(*spec.field)] = hwnd;
+    if (spec.kind == ControlKind::PreviewLabel) previews_[Index(spec.page)] = hwnd;
+    if (spec.kind == ControlKind::GroupBox) groups_[Index(spec.page)] = hwnd;
+}
+
+HWND ControlDirectory::Find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+HWND ControlDirectory::FieldControl(int page, StyleField field) const {
+    if (field == StyleField::ScrollSpeed) page = 1;  // one box, held as page 1's
+    return ValidPage(page) ? fields_[Index(page)][std::size_t(field)] : nullptr;
+}
+
+HWND ControlDirectory::Preview(int page) const { return ValidPage(page) ? previews_[Index(page)] : nullptr; }
+
+HWND ControlDirectory::Group(int page) const { return ValidPage(page) ? groups_[Index(page)] : nullptr; }
+
+const ControlSpec* ControlDirectory::SpecOf(HWND hwnd) const {
+    auto it = byHandle_.find(hwnd);
+    return it == byHandle_.end() ? nullptr : it->second;
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,151 @@
+#include "ui/control_factory.h"
+
+#include <commctrl.h>
+
+#include "platform/text.h"
+#include "ui/colour_picker.h"
+#include "ui/control_directory.h"
+#include "ui/link_label.h"
+#include "ui/page_group_box.h"
+#include "ui/preview_label.h"
+#include "ui/size_box_filter.h"
+
+namespace tw::ui {
+namespace {
+
+// Height of a combo box's open list below its edit field.
+constexpr int kComboListHeight = 260;
+
+struct ClassAndStyle {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ClassAndStyle ClassFor(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Tab:
+            return {WC_TABCONTROLW, TCS_MULTILINE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+        case ControlKind::GroupBox:
+            return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+        case ControlKind::Label:
+            return {L"STATIC", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+        case ControlKind::CheckBox:
+            return {L"BUTTON", BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_LEFT | BS_VCENTER | BS_MULTILINE | WS_TABSTOP, 0};
+        case ControlKind::Edit:
+        case ControlKind::SizeEdit:
+            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+        case ControlKind::ComboBox:
+            return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0};
+        case ControlKind::ColourPicker:
+            return {kColourPickerClass, WS_TABSTOP, 0};
+        case ControlKind::PreviewLabel:
+            return {kPreviewLabelClass, 0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME};
+        case ControlKind::PushButton:
+            return {L"BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0};
+        case ControlKind::Link:
+            return {L"STATIC", SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+    }
+    return {L"STATIC", 0, 0};
+}
+
+// A group box has no caption, but takes the labels' font: some systems paint a check box
+// over its parent's background and then draw the caption in whatever font that left behind.
+bool UsesFieldFont(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::CheckBox || kind == ControlKind::GroupBox;
+}
+
+// A drop-down combo box's outer height follows its edit field's item height, not the
+// height it was created with; set that so the closed box has the described height. Some
+// systems answer the item height with an offset from what was set, so the correction is
+// made from the measured outer height, a few times at most. The item height that worked
+// is kept for the next box of the same font and height, which then takes one message.
+void FitComboHeight(HWND combo, int height, HFONT font) {
+    static struct {
+        HFONT font = nullptr;
+        int height = 0;
+        LRESULT item = CB_ERR;
+    } fitted;
+    if (fitted.item != CB_ERR && fitted.font == font && fitted.height == height) {
+        SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(fitted.item));
+        return;
+    }
+    LRESULT item = SendMessageW(combo, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    if (item == CB_ERR) return;
+    for (int attempt = 0; attempt <= 3; ++attempt) {
+        RECT r{};
+        GetWindowRect(combo, &r);
+        const int off = height - (r.bottom - r.top);
+        if (off == 0) {
+            if (attempt > 0) fitted = {font, height, item};
+            return;
+        }
+        if (attempt == 3 || item + off <= 0) return;
+        item += off;
+        SendMessageW(combo, CB_SETITEMHEIGHT, WPARAM(-1), LPARAM(item));
+    }
+}
+
+void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow, HFONT font) {
+    switch (spec.kind) {
+        case ControlKind::Tab:
+            for (const FloatTextPage& page : Pages()) {
+                std::wstring caption = WidenUtf8(page.caption);
+                TCITEMW item{};
+                item.mask = TCIF_TEXT;
+                item.pszText = caption.data();
+                SendMessageW(hwnd, TCM_INSERTITEMW, WPARAM(page.number - 1), LPARAM(&item));
+            }
+            break;
+        case ControlKind::GroupBox:
+            AttachPageGroupBox(hwnd, mainWindow);
+            break;
+        case ControlKind::Edit:
+            SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
+            break;
+        case ControlKind::SizeEdit:
+            SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
+            AttachSizeBoxFilter(hwnd);
+            break;
+        case ControlKind::ComboBox:
+            SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
+            FitComboHeight(hwnd, spec.height, font);
+            SetWindowTextW(hwnd, WidenUtf8(spec.text).c_str());
+            break;
+        case ControlKind::Link:
+            AttachLink(hwnd, spec.linkColour);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+HWND CreateMainWindowControl(const ControlSpec& spec, HWND parent, HWND mainWindow, HINSTANCE instance,
+                             const ControlFonts& fonts) {
+    const ClassAndStyle cls = ClassFor(spec.kind);
+    DWORD style = WS_CHILD | cls.style;
+    if (spec.visible) style |= WS_VISIBLE;
+    if (!spec.enabled) style |= WS_DISABLED;
+    const int height = spec.kind == ControlKind::ComboBox ? spec.height + kComboListHeight : spec.height;
+    const std::wstring text = spec.kind == ControlKind::ComboBox ? std::wstring() : WidenUtf8(spec.text);
+    HWND hwnd = CreateWindowExW(cls.exStyle, cls.className, text.c_str(), style, spec.x, spec.y, spec.width, height,
+                                parent, reinterpret_cast<HMENU>(INT_PTR(ControlIdOf(spec))), instance, nullptr);
+    if (!hwnd) return nullptr;
+    HFONT font = UsesFieldFont(spec.kind) ? fonts.field : fonts.gui;
+    if (spec.kind != ControlKind::PreviewLabel) SendMessageW(hwnd, WM_SETFONT, WPARAM(font), FALSE);
+    Finish(spec, hwnd, mainWindow, font);
+    return hwnd;
+}
+
+HFONT CreateFieldFont() {
+    LOGFONTW lf{};
+    lf.lfHeight = -14;
+    lf.lfWeight = FW_BOLD;
+    lf.lfCharSet = GB2312_CHARSET;
+    lstrcpynW(lf.lfFaceName, L"黑体", LF_FACESIZE);
+    return CreateFontIndirectW(&lf);
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,236 @@
+#include "ui/main_window.h"
+
+#include <commctrl.h>
+
+#include "ui/colour_picker.h"
+#include "ui/control_directory.h"
+#include "ui/control_factory.h"
+#include "ui/gdi_object.h"
+#include "ui/link_label.h"
+#include "ui/live_control_reader.h"
+#include "ui/main_window_layout.h"
+#include "ui/official_restore.h"
+#include "ui/page_preview.h"
+#include "ui/preview_label.h"
+
+namespace tw::ui {
+namespace {
+
+constexpr wchar_t kMainWindowClass[] = L"TintwrightMainWindow";
+constexpr wchar_t kCaption[] = L"TintwrightBeta V1.1     问题与建议请反馈给作者";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+// Posted when a font is chosen from a list, so the preview reads the name the combo box
+// puts into its edit field only after the notification.
+constexpr UINT kListChosenMessage = WM_APP + 1;
+
+bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = proc;
+    wc.hInstance = instance;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    wc.lpszClassName = kMainWindowClass;
+    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+}
+
+POINT CentredOnWorkArea(int width, int height) {
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
+}
+
+void Run(const std::function<void()>& action) {
+    if (action) action();
+}
+
+}  // namespace
+
+struct MainWindow::Impl {
+    HWND hwnd = nullptr;
+    MainWindowActions actions;
+    ControlDirectory controls;
+    LiveControlReader reader{controls};
+    UniqueFont fieldFont;
+    MainWindow* owner = nullptr;
+
+    bool CreateControls(HINSTANCE instance);
+    HWND ParentOf(const ControlSpec& spec) const;
+    void ShowPage(int page);
+    void OnCommand(int id, int code, HWND from);
+    void OnFieldEvent(int page, StyleField field, int code);
+    void OnRole(Role role, int code);
+    LRESULT OnColourStatic(HDC dc, HWND control);
+};
+
+HWND MainWindow::Impl::ParentOf(const ControlSpec& spec) const {
+    switch (spec.parent) {
+        case ParentKind::Window: return hwnd;
+        case ParentKind::Tab: return controls.Tab();
+        case ParentKind::PageGroup: return controls.Group(spec.page);
+    }
+    return hwnd;
+}
+
+bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
+    fieldFont.reset(CreateFieldFont());
+    const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
+    for (const ControlSpec& spec : MainWindowLayout()) {
+        HWND parent = ParentOf(spec);
+        HWND control = parent ? CreateMainWindowControl(spec, parent, hwnd, instance, fonts) : nullptr;
+        if (!control) return false;
+        controls.Add(spec, control);
+    }
+    return true;
+}
+
+void MainWindow::Impl::ShowPage(int page) {
+    for (int n = 1; n <= kPageCount; ++n)
+        if (n != page) ShowWindow(controls.Group(n), SW_HIDE);
+    ShowWindow(controls.Group(page), SW_SHOW);
+}
+
+void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
+    bool refresh = false;
+    switch (field) {
+        case StyleField::FontName:
+            if (code == CBN_SELENDOK) PostMessageW(hwnd, kListChosenMessage, WPARAM(page), 0);
+            refresh = code == CBN_EDITCHANGE || code == CBN_CLOSEUP;
+            break;
+        case StyleField::Bold:
+        case StyleField::Italic: refresh = code == BN_CLICKED; break;
+        case StyleField::FontSize: refresh = code == EN_CHANGE; break;
+        case StyleField::Color: refresh = code == kPickerColourChosen; break;
+        default: break;  // the other values have no events
+    }
+    if (refresh) owner->UpdatePreview(page);
+}
+
+void MainWindow::Impl::OnRole(Role role, int code) {
+    const bool clicked = code == BN_CLICKED;
+    switch (role) {
+        case Role::RestoreButton:
+            if (clicked) owner->RestoreOfficialValues();
+            break;
+        case Role::SaveButton:
+            if (clicked) Run(actions.save);
+            break;
+        case Role::ApplyButton:
+            if (clicked) Run(actions.apply);
+            break;
+        case Role::BrowseButton:
+            if (clicked) Run(actions.browse);
+            break;
+        case Role::UsageLink:
+            if (code == kLinkPressed) Run(actions.showUsage);
+            break;
+        case Role::FontPageLink:
+            if (code == kLinkPressed) Run(actions.openFontPage);
+            break;
+        case Role::None: break;
+    }
+}
+
+void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
+    // Only the directory's own controls speak; an ID alone could come from anywhere.
+    if (!from || !controls.SpecOf(from)) return;
+    if (auto field = FieldOfId(id)) OnFieldEvent(field->page, field->field, code);
+    else if (auto role = RoleOfId(id)) OnRole(*role, code);
+}
+
+LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
+    const ControlSpec* spec = controls.SpecOf(control);
+    const std::optional<COLORREF> link = LinkTextColour(control);
+    const bool label = spec && (spec->kind == ControlKind::Label || spec->kind == ControlKind::CheckBox);
+    if (!link && !label) return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
+    SetTextColor(dc, link ? *link : RGB(0, 0, 0));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
+        auto* impl = static_cast<Impl*>(create->lpCreateParams);
+        impl->hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    }
+    auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!impl) return DefWindowProcW(hwnd, msg, wp, lp);
+
+    switch (msg) {
+        case WM_COMMAND:
+            impl->OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+            return 0;
+        case kListChosenMessage:
+            if (impl->owner) impl->owner->UpdatePreview(int(wp));
+            return 0;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lp);
+            if (header->hwndFrom == impl->controls.Tab() && header->code == TCN_SELCHANGE)
+                impl->ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC:
+            return impl->OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_DESTROY:
+            Run(impl->actions.onDestroyed);
+            return 0;
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            impl->hwnd = nullptr;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowActions actions) {
+    if (!RegisterMainWindowClass(instance, WindowProc) || !RegisterColourPickerClass(instance) ||
+        !RegisterPreviewLabelClass(instance))
+        return nullptr;
+
+    auto impl = std::make_unique<Impl>();
+    impl->actions = std::move(actions);
+    Impl* state = impl.get();
+    std::unique_ptr<MainWindow> window(new MainWindow(std::move(impl)));
+    state->owner = window.get();
+
+    const POINT place = CentredOnWorkArea(kMainWindowWidth, kMainWindowHeight);
+    HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.x, place.y, kMainWindowWidth,
+                                kMainWindowHeight, nullptr, nullptr, instance, state);
+    if (!hwnd) return nullptr;
+    if (!state->CreateControls(instance)) return nullptr;  // the destructor destroys the window
+    if (state->actions.onCreated) state->actions.onCreated(*window);
+    return window;
+}
+
+MainWindow::MainWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+MainWindow::~MainWindow() {
+    if (impl_->hwnd) {
+        // Destroying the window from here is no request of the user's to end the program.
+        impl_->actions.onDestroyed = nullptr;
+        DestroyWindow(impl_->hwnd);
+    }
+}
+
+HWND MainWindow::Hwnd() const { return impl_->hwnd; }
+
+HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
+
+const ControlReader& MainWindow::Reader() const { return impl_->reader; }
+
+void MainWindow::RestoreOfficialValues() {
+    for (int page = 1; page <= kPageCount; ++page) {
+        WriteOfficialValues(impl_->controls, page);
+        UpdatePreview(page);
+    }
+}
+
+void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }
+
+}  // namespace tw::ui
