@@ -41,7 +41,6 @@ foreach(src ${TW_WIN_BENCHES})
   add_executable(bench_${name} EXCLUDE_FROM_ALL ${src} ${TW_RESOURCES})
   target_link_libraries(bench_${name} PRIVATE tw_win)
   target_link_options(bench_${name} PRIVATE -municode ${TW_STATIC_LINK})
-  add_dependencies(bench_${name} Tintwright)  # some benchmarks start the program
 endforeach()
 
 # Helper of tools/screenshot.sh: shows pages of the running window and saves them as PNGs.
@@ -53,5 +52,6 @@ target_link_options(tw_shot PRIVATE -municode ${TW_STATIC_LINK})
 # Data files of the tests, reached through Wine's drive for the host's root.
 target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOURCE_DIR}/tests/data")
 
-# The window benchmark starts the real program.
+# The window and start-up benchmarks start the real program.
 add_dependencies(bench_window_bench Tintwright)
+add_dependencies(bench_startup Tintwright)

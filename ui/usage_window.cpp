@@ -5,6 +5,7 @@
 
 #include "platform/modal_scope.h"
 #include "platform/text.h"
+#include "platform/window_text.h"
 #include "ui/gdi_object.h"
 
 namespace tw::ui {
@@ -53,18 +54,12 @@ const LabelLook* LookOf(int id) {
     return nullptr;
 }
 
-std::wstring TextOf(HWND hwnd) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return text;
-}
-
 // Left-aligned and wrapped; centred vertically when it fits, from the top when it does not.
 void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     HDC dc = item.hDC;
     RECT box = item.rcItem;
     FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
-    const std::wstring text = TextOf(item.hwndItem);
+    const std::wstring text = WindowText(item.hwndItem);
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);

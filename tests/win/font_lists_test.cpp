@@ -8,6 +8,7 @@
 
 #include "platform/font_enum.h"
 #include "platform/text.h"
+#include "platform/window_text.h"
 #include "scheme/float_text_page.h"
 #include "ui/font_lists.h"
 
@@ -35,12 +36,6 @@ std::vector<std::string> ExpectedList() {
         previous = *it;
     }
     return expected;
-}
-
-std::wstring TextOf(HWND hwnd) {
-    wchar_t buffer[256] = {};
-    GetWindowTextW(hwnd, buffer, 256);
-    return buffer;
 }
 
 std::vector<std::string> Items(HWND combo) {
@@ -102,7 +97,7 @@ TEST_F(FontListsTest, EveryListHoldsTheSystemFontsLastReportedFirst) {
         const std::vector<std::string> items = Items(Box(page));
         EXPECT_EQ(items, expected);
         for (const std::string& item : items) EXPECT_LE(item.size(), 31u) << item;
-        EXPECT_EQ(TextOf(Box(page)), L"Arial");
+        EXPECT_EQ(WindowText(Box(page)), L"Arial");
     }
 }
 
@@ -114,8 +109,8 @@ TEST_F(FontListsTest, NamesAreAddedBehindExistingItemsAndLeaveTheEditTextAlone) 
     EXPECT_EQ(Items(Box(1)), added);
     EXPECT_EQ(Items(Box(21)), added);
     EXPECT_EQ(Items(Box(5)), (std::vector<std::string>{"Earlier", "Zeta", "\xCB\xCE\xCC\xE5", "Alpha"}));
-    EXPECT_EQ(TextOf(Box(7)), L"宋体");
-    EXPECT_EQ(TextOf(Box(8)), L"Arial");
+    EXPECT_EQ(WindowText(Box(7)), L"宋体");
+    EXPECT_EQ(WindowText(Box(8)), L"Arial");
     EXPECT_TRUE(IsWindowVisible(Box(1)));
 }
 
@@ -123,7 +118,7 @@ TEST_F(FontListsTest, NoFontsLeaveTheListsEmptyAndTheTextsAsTheyWere) {
     AddFontNames(Lookup(), {});
     for (int page = 1; page <= kPageCount; ++page) {
         EXPECT_EQ(SendMessageW(Box(page), CB_GETCOUNT, 0, 0), 0);
-        EXPECT_EQ(TextOf(Box(page)), L"Arial");
+        EXPECT_EQ(WindowText(Box(page)), L"Arial");
     }
 }
 

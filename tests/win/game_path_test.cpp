@@ -14,18 +14,13 @@
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_text.h"
 #include "ui/game_path_box.h"
 
 namespace tw::ui {
 namespace {
 
 const std::wstring kNotFound = L"没有找到游戏路径,请点浏览自己获取吧";
-
-std::wstring TextOf(HWND hwnd) {
-    wchar_t buffer[1024] = {};
-    GetWindowTextW(hwnd, buffer, 1024);
-    return buffer;
-}
 
 // A plain path box and apply button in one top-level window, shared by the suite: under
 // Wine without a window manager, destroying an active top-level window is slow.
@@ -123,7 +118,7 @@ TEST_F(GamePathTest, DiscoveryShowsTheFolderOfTheRecordedLauncher) {
         WriteText(KEY_WOW64_32KEY, c.type, c.recorded);
         Start(L"earlier", false);
         DiscoverGamePath(box_, button_);
-        EXPECT_EQ(TextOf(box_), c.shown);
+        EXPECT_EQ(WindowText(box_), c.shown);
         EXPECT_TRUE(IsWindowEnabled(button_));
     }
 }
@@ -163,7 +158,7 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
         c.write();
         Start(L"C:\\earlier", true);
         DiscoverGamePath(box_, button_);
-        EXPECT_EQ(TextOf(box_), kNotFound);
+        EXPECT_EQ(WindowText(box_), kNotFound);
         EXPECT_FALSE(IsWindowEnabled(button_));
     }
 }
@@ -172,12 +167,12 @@ TEST_F(GamePathTest, DiscoveryLooksInTheNativeViewOnlyWhenThe32BitViewHasNoValue
     WriteText(KEY_WOW64_64KEY, REG_SZ, L"C:\\Native\\TCLS\\Client.exe");
     Start(L"", false);
     DiscoverGamePath(box_, button_);
-    EXPECT_EQ(TextOf(box_), L"C:\\Native");
+    EXPECT_EQ(WindowText(box_), L"C:\\Native");
     EXPECT_TRUE(IsWindowEnabled(button_));
 
     WriteText(KEY_WOW64_32KEY, REG_SZ, L"C:\\Wow\\TCLS\\Client.exe");
     DiscoverGamePath(box_, button_);
-    EXPECT_EQ(TextOf(box_), L"C:\\Wow");
+    EXPECT_EQ(WindowText(box_), L"C:\\Wow");
 }
 
 TEST(ReadRegistryText, ReadsStoredStringsUpToTheirFirstZeroOrTheirEnd) {
@@ -220,7 +215,7 @@ TEST_F(GamePathTest, BrowsingToAFolderReplacesTheBoxAndEnablesTheButton) {
     });
     Start(kNotFound, false);
     BrowseGamePath(box_, button_);
-    EXPECT_EQ(TextOf(box_), L"E:\\网游\\英雄联盟");
+    EXPECT_EQ(WindowText(box_), L"E:\\网游\\英雄联盟");
     EXPECT_TRUE(IsWindowEnabled(button_));
     EXPECT_EQ(askedOwner, owner_);
     EXPECT_EQ(askedTitle, L"找到游戏文件夹点确定");
@@ -241,7 +236,7 @@ TEST_F(GamePathTest, CancellingTheBrowseKeepsTheBoxAndTheButton) {
         for (const Case& start : starts) {
             Start(start.text, start.enabled);
             BrowseGamePath(box_, button_);
-            EXPECT_EQ(TextOf(box_), start.text);
+            EXPECT_EQ(WindowText(box_), start.text);
             EXPECT_EQ(IsWindowEnabled(button_) != FALSE, start.enabled);
         }
     }
@@ -282,7 +277,7 @@ struct DialogDriver {
     }
 
     static BOOL CALLBACK CollectText(HWND child, LPARAM lp) {
-        reinterpret_cast<DialogDriver*>(lp)->childTexts.push_back(TextOf(child));
+        reinterpret_cast<DialogDriver*>(lp)->childTexts.push_back(WindowText(child));
         return TRUE;
     }
 
@@ -332,7 +327,7 @@ TEST_F(GamePathTest, TheShellDialogGivesTheChosenFolderOrNothing) {
         EXPECT_EQ(driver.owner, owner_);
         EXPECT_NE(std::find(driver.childTexts.begin(), driver.childTexts.end(), L"找到游戏文件夹点确定"),
                   driver.childTexts.end());
-        EXPECT_EQ(TextOf(box_), c.shown);
+        EXPECT_EQ(WindowText(box_), c.shown);
         EXPECT_TRUE(IsWindowEnabled(button_));
         EXPECT_TRUE(IsWindowEnabled(owner_));
     }

@@ -7,17 +7,12 @@
 
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/window_text.h"
 #include "ui/font_download.h"
 #include "ui/usage_window.h"
 
 namespace tw::ui {
 namespace {
-
-std::wstring TextOf(HWND hwnd) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return text;
-}
 
 // What the usage window looked like while it was open, seen from a timer of its modal loop.
 struct Seen {
@@ -54,9 +49,9 @@ protected:
         seen_.style = GetWindowLongW(usage, GWL_STYLE);
         seen_.mainEnabled = IsWindowEnabled(main_) != FALSE;
         seen_.selfEnabled = IsWindowEnabled(usage) != FALSE;
-        seen_.title = TextOf(usage);
-        seen_.instructions = TextOf(GetDlgItem(usage, kInstructionsLabelId));
-        seen_.statement = TextOf(GetDlgItem(usage, kStatementLabelId));
+        seen_.title = WindowText(usage);
+        seen_.instructions = WindowText(GetDlgItem(usage, kInstructionsLabelId));
+        seen_.statement = WindowText(GetDlgItem(usage, kStatementLabelId));
         seen_.instructionsBorder = (GetWindowLongW(GetDlgItem(usage, kInstructionsLabelId), GWL_STYLE) & WS_BORDER) != 0;
         close_(usage);
     }
