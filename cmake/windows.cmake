@@ -52,5 +52,6 @@ target_link_options(tw_shot PRIVATE -municode ${TW_STATIC_LINK})
 # Data files of the tests, reached through Wine's drive for the host's root.
 target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOURCE_DIR}/tests/data")
 
-# The window benchmark starts the real program.
+# The window and start-up benchmarks start the real program.
 add_dependencies(bench_window_bench Tintwright)
+add_dependencies(bench_startup Tintwright)

@@ -21,7 +21,12 @@ for src in "$root"/bench/win/*.cpp; do
   name="bench_$(basename "$src" .cpp)"
   quietly cmake --build "$build/win" --target "$name" -j"$jobs"
   echo "== $name (Wine)"
-  (cd "$build/win" && "$root/tools/wine-run" --prefix "$build/win/wineprefix" "./$name.exe")
+  # A benchmark that needs more than one prefix comes with a script that runs it.
+  if [ -x "${src%.cpp}.sh" ]; then
+    "${src%.cpp}.sh" "$build/win"
+  else
+    (cd "$build/win" && "$root/tools/wine-run" --prefix "$build/win/wineprefix" "./$name.exe")
+  fi
 done
 
 quietly cmake --build "$build/win" --target Tintwright -j"$jobs"

@@ -1,5 +1,5 @@
-// Program entry point: the main window with the official values, its file buttons and
-// the message loop.
+// Program entry point: the start-up sequence, the main window's handlers and the
+// message loop.
 #include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
@@ -11,7 +11,10 @@
 #include "platform/message_box.h"
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
+#include "ui/font_download.h"
 #include "ui/main_window.h"
+#include "ui/start_up.h"
+#include "ui/usage_window.h"
 
 namespace {
 
@@ -53,13 +56,22 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     EnterProgramFolder();
 
     tw::SchemeTexts texts;
+    // ReleaseSchemeTexts: runs once however the program ends, and saves nothing.
+    struct ReleaseAtEnd {
+        tw::SchemeTexts& texts;
+        ~ReleaseAtEnd() { texts.Release(); }
+    } releaseAtEnd{texts};
+
     tw::ui::MainWindow* shown = nullptr;
     tw::ui::MainWindowActions actions;
-    actions.onCreated = [](tw::ui::MainWindow& window) { window.RestoreOfficialValues(); };
+    actions.onCreated = [](tw::ui::MainWindow& window) { tw::ui::OnMainWindowCreated(window); };
     actions.onDestroyed = [] { PostQuitMessage(0); };
+    actions.browse = [&] { tw::ui::BrowseGamePath(*shown); };
+    actions.showUsage = [] { tw::ui::ShowUsageWindow(); };
+    actions.openFontPage = [] { tw::ui::OpenFontDownloadPage(); };
     actions.save = [&] { tw::SaveSchemeFile(shown->Reader(), texts, tw::WindowsFileActionsPlatform()); };
     actions.apply = [&] {
-        const std::wstring gamePath = tw::WindowText(shown->Control("编辑框_游戏路径"));
+        const std::wstring gamePath = tw::WindowText(shown->Control(tw::ui::kGamePathBoxName));
         tw::ApplySchemeToGame(shown->Reader(), texts, gamePath, tw::WindowsFileActionsPlatform());
     };
 
@@ -74,7 +86,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     UpdateWindow(window->Hwnd());
     const int result = RunMessageLoop(window->Hwnd());
     window.reset();
-    texts.Release();
     OleUninitialize();
     return result;
 }

@@ -1,0 +1,214 @@
+// The real program from start to end: the game folder found in the registry, the
+// font lists filled, the scheme applied into the game folder through the apply button.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/font_enum.h"
+#include "platform/registry.h"
+#include "platform/text.h"
+#include "platform/window_text.h"
+
+namespace tw {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::wstring TestFolder() {
+    std::wstring self(MAX_PATH, L'\0');
+    self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
+    return self.substr(0, self.find_last_of(L"\\/"));
+}
+
+std::string ReadAll(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return "<missing>";
+    std::string bytes(GetFileSize(h, nullptr), '\0');
+    DWORD read = 0;
+    if (!bytes.empty()) ReadFile(h, bytes.data(), DWORD(bytes.size()), &read, nullptr);
+    CloseHandle(h);
+    bytes.resize(read);
+    return bytes;
+}
+
+// The text of another process's control: GetWindowText would give only a caption.
+std::wstring ControlText(HWND hwnd) {
+    std::wstring text(std::size_t(SendMessageW(hwnd, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
+    text.resize(std::size_t(SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
+    return text;
+}
+
+// Waits for a condition while the program runs, polling.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) return true;
+        Sleep(20);
+    }
+    return false;
+}
+
+// The first shown top-level window of a process whose class is `cls`.
+HWND ShownWindowOf(DWORD pid, const wchar_t* cls) {
+    struct Search {
+        DWORD pid;
+        const wchar_t* cls;
+        HWND found;
+    } search{pid, cls, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(hwnd, &owner);
+            wchar_t name[64] = {};
+            GetClassNameW(hwnd, name, 64);
+            if (owner == s->pid && IsWindowVisible(hwnd) && std::wstring(name) == s->cls) {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Every descendant window of `parent` with class `cls` (and text `text` when given), in creation order.
+std::vector<HWND> Descendants(HWND parent, const wchar_t* cls, const wchar_t* text = nullptr) {
+    struct Search {
+        const wchar_t* cls;
+        const wchar_t* text;
+        std::vector<HWND> found;
+    } search{cls, text, {}};
+    EnumChildWindows(
+        parent,
+        [](HWND hwnd, LPARAM lp) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(lp);
+            wchar_t name[64] = {};
+            GetClassNameW(hwnd, name, 64);
+            if (_wcsicmp(name, s->cls) == 0 && (!s->text || ControlText(hwnd) == s->text)) s->found.push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<std::string> ComboItems(HWND combo) {
+    std::vector<std::string> items;
+    const int count = int(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t item[64] = {};
+        if (SendMessageW(combo, CB_GETLBTEXTLEN, i, 0) < 64) SendMessageW(combo, CB_GETLBTEXT, i, LPARAM(item));
+        items.push_back(NarrowAnsi(item));
+    }
+    return items;
+}
+
+class EndToEndTest : public testing::Test {
+protected:
+    void SetUp() override {
+        wchar_t temp[MAX_PATH] = {};
+        GetTempPathW(MAX_PATH, temp);
+        root_ = std::wstring(temp) + L"tw_end_to_end";
+        game_ = root_ + L"\\英雄联盟";
+        defaults_ = game_ + L"\\Game\\DATA\\CFG\\defaults";
+        for (const std::wstring& folder : {root_, game_, game_ + L"\\Game", game_ + L"\\Game\\DATA",
+                                           game_ + L"\\Game\\DATA\\CFG", defaults_, game_ + L"\\TCLS"}) {
+            CreateDirectoryW(folder.c_str(), nullptr);
+        }
+        HANDLE old = CreateFileW((defaults_ + L"\\GamePermanent.cfg").c_str(), GENERIC_WRITE, 0, nullptr,
+                                 CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(old, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(old, "old", 3, &written, nullptr);
+        CloseHandle(old);
+
+        HKEY key = nullptr;
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
+                                  nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        const std::wstring launcher = game_ + L"\\TCLS\\Client.exe";
+        RegSetValueExW(key, kGameRegistryValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
+                       DWORD((launcher.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(key);
+    }
+
+    void TearDown() override {
+        if (process_.hProcess) {
+            if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
+            CloseHandle(process_.hProcess);
+            CloseHandle(process_.hThread);
+        }
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, KEY_WOW64_32KEY, 0);
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
+        DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
+        for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
+                                           game_ + L"\\Game", game_ + L"\\TCLS", game_, root_}) {
+            RemoveDirectoryW(folder.c_str());
+        }
+    }
+
+    // Starts the program from another folder, so it has to find its own.
+    bool Start() {
+        std::wstring line = L"\"" + TestFolder() + L"\\Tintwright.exe\"";
+        STARTUPINFOW si{};
+        si.cb = sizeof(si);
+        return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, root_.c_str(), &si,
+                              &process_) != FALSE;
+    }
+
+    std::wstring root_, game_, defaults_;
+    PROCESS_INFORMATION process_{};
+};
+
+TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
+    ASSERT_TRUE(Start());
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (main = ShownWindowOf(process_.dwProcessId, L"TintwrightMainWindow")); }))
+        << "the main window was not shown";
+
+    // Before the first show: the game folder, the enabled apply button and the font lists.
+    const std::vector<HWND> edits = Descendants(main, L"Edit");
+    HWND pathBox = nullptr;
+    for (HWND edit : edits) {
+        if (GetParent(edit) == main) pathBox = edit;
+    }
+    ASSERT_NE(pathBox, nullptr);
+    EXPECT_EQ(ControlText(pathBox), game_);
+    const std::vector<HWND> apply = Descendants(main, L"Button", L"直接应用颜色方案到游戏");
+    ASSERT_EQ(apply.size(), 1u);
+    EXPECT_TRUE(IsWindowEnabled(apply[0]));
+
+    const std::vector<std::string> fonts = SystemFontList();
+    const std::vector<HWND> combos = Descendants(main, L"ComboBox");
+    ASSERT_EQ(combos.size(), 21u);
+    for (HWND combo : combos) {
+        EXPECT_EQ(ComboItems(combo), fonts);
+        EXPECT_EQ(ControlText(combo), L"Arial");
+    }
+
+    // Apply, then close the success box the way a user would.
+    PostMessageW(apply[0], BM_CLICK, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = ShownWindowOf(process_.dwProcessId, L"#32770")); }))
+        << "no message box after applying";
+    EXPECT_EQ(WindowText(box), L"Oh ye 成功了");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+    const std::string official = ReadAll(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
+    EXPECT_TRUE(ReadAll(defaults_ + L"\\GamePermanent.cfg") == official)
+        << "the applied file differs from the official scheme";
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    GetExitCodeProcess(process_.hProcess, &code);
+    EXPECT_EQ(code, 0u);
+}
+
+}  // namespace
+}  // namespace tw
