@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
+#include "ui/gb_font.h"
 #include "ui/link_label.h"
 #include "ui/page_group_box.h"
 #include "ui/preview_label.h"
@@ -139,13 +140,6 @@ HWND CreateMainWindowControl(const ControlSpec& spec, HWND parent, HWND mainWind
     return hwnd;
 }
 
-HFONT CreateFieldFont() {
-    LOGFONTW lf{};
-    lf.lfHeight = -14;
-    lf.lfWeight = FW_BOLD;
-    lf.lfCharSet = GB2312_CHARSET;
-    lstrcpynW(lf.lfFaceName, L"黑体", LF_FACESIZE);
-    return CreateFontIndirectW(&lf);
-}
+UniqueFont CreateFieldFont() { return CreateBoldGbFont(L"黑体", 14); }
 
 }  // namespace tw::ui

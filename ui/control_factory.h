@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "ui/gdi_object.h"
 #include "ui/main_window_layout.h"
 
 namespace tw::ui {
@@ -18,6 +19,6 @@ HWND CreateMainWindowControl(const ControlSpec& spec, HWND parent, HWND mainWind
                              const ControlFonts& fonts);
 
 // The shared font of the field labels and check boxes: 黑体, 14 pixels, bold, GB2312.
-HFONT CreateFieldFont();
+UniqueFont CreateFieldFont();
 
 }  // namespace tw::ui

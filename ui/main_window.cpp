@@ -74,7 +74,7 @@ HWND MainWindow::Impl::ParentOf(const ControlSpec& spec) const {
 }
 
 bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
-    fieldFont.reset(CreateFieldFont());
+    fieldFont = CreateFieldFont();
     const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
     for (const ControlSpec& spec : MainWindowLayout()) {
         HWND parent = ParentOf(spec);

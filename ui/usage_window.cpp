@@ -6,6 +6,7 @@
 #include "platform/modal_scope.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "ui/gb_font.h"
 #include "ui/gdi_object.h"
 
 namespace tw::ui {
@@ -118,15 +119,6 @@ bool RegisterUsageClass(HINSTANCE instance) {
     return RegisterClassExW(&wc) != 0;
 }
 
-UniqueFont MakeStatementFont() {
-    LOGFONTW font{};
-    font.lfHeight = -12;
-    font.lfWeight = FW_BOLD;
-    font.lfCharSet = GB2312_CHARSET;
-    lstrcpynW(font.lfFaceName, L"微软雅黑", LF_FACESIZE);
-    return UniqueFont(CreateFontIndirectW(&font));
-}
-
 void AddLabels(HWND hwnd, HINSTANCE instance) {
     for (const LabelLook& look : kLabels) {
         const std::wstring text = WidenUtf8(look.id == kStatementLabelId ? kUsageStatement : kUsageInstructions);
@@ -143,7 +135,7 @@ void ShowUsageWindow() {
     if (!RegisterUsageClass(instance)) return;
 
     UsageState state;
-    state.statementFont = MakeStatementFont();
+    state.statementFont = CreateBoldGbFont(L"微软雅黑", 12);
     HWND owner = GetActiveWindow();
     ModalScope modal;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - kUsageWidth) / 2;

@@ -12,6 +12,7 @@
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "tests/win/file_bytes.h"
 
 namespace tw {
 namespace {
@@ -22,17 +23,6 @@ std::wstring TestFolder() {
     std::wstring self(MAX_PATH, L'\0');
     self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
     return self.substr(0, self.find_last_of(L"\\/"));
-}
-
-std::string ReadAll(const std::wstring& path) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return "<missing>";
-    std::string bytes(GetFileSize(h, nullptr), '\0');
-    DWORD read = 0;
-    if (!bytes.empty()) ReadFile(h, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    CloseHandle(h);
-    bytes.resize(read);
-    return bytes;
 }
 
 // The text of another process's control: GetWindowText would give only a caption.
@@ -199,8 +189,9 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
 
-    const std::string official = ReadAll(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
-    EXPECT_TRUE(ReadAll(defaults_ + L"\\GamePermanent.cfg") == official)
+    const auto official = test::ReadFileBytes(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
+    ASSERT_TRUE(official);
+    EXPECT_TRUE(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg") == official)
         << "the applied file differs from the official scheme";
 
     PostMessageW(main, WM_CLOSE, 0, 0);

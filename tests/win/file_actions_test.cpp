@@ -16,6 +16,7 @@
 #include "cfg/official_reader.h"
 #include "platform/message_box.h"
 #include "platform/windows_file_actions.h"
+#include "tests/win/file_bytes.h"
 
 namespace tw {
 namespace {
@@ -48,17 +49,6 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
     DWORD written = 0;
     WriteFile(h, bytes.data(), DWORD(bytes.size()), &written, nullptr);
     CloseHandle(h);
-}
-
-std::optional<std::string> ReadBytes(const std::wstring& path) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return std::nullopt;
-    std::string bytes(GetFileSize(h, nullptr), '\0');
-    DWORD read = 0;
-    if (!bytes.empty()) ReadFile(h, bytes.data(), DWORD(bytes.size()), &read, nullptr);
-    CloseHandle(h);
-    bytes.resize(read);
-    return bytes;
 }
 
 void MakeFolders(const std::wstring& root, const std::wstring& relative) {
@@ -95,7 +85,7 @@ void Collect(const std::wstring& root, const std::wstring& relative, Snapshot& o
             out[entry] = "<folder>";
             Collect(root, entry, out);
         } else {
-            out[entry] = Label(ReadBytes(root + entry));
+            out[entry] = Label(test::ReadFileBytes(root + entry));
         }
     } while (FindNextFileW(search, &found));
     FindClose(search);
@@ -254,9 +244,9 @@ TEST_F(FileActionsTest, SavedAndAppliedFilesAreTheSameBytes) {
     texts_.Release();
     ApplySchemeToGame(SongtiReader{}, texts_, root_ + L"\\game", platform);
 
-    const auto saved = ReadBytes(root_ + L"\\GamePermanent.cfg");
+    const auto saved = test::ReadFileBytes(root_ + L"\\GamePermanent.cfg");
     ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved, ReadBytes(root_ + L"\\game\\" + kTarget));
+    EXPECT_EQ(saved, test::ReadFileBytes(root_ + L"\\game\\" + kTarget));
     EXPECT_EQ(*saved, ExpectedFile());
     EXPECT_NE(saved->back(), '\0');
 }
@@ -308,9 +298,9 @@ TEST_F(FileActionsTest, ProgramFolderIsTheExecutablesFolderWithoutSeparator) {
 TEST_F(FileActionsTest, SaveWithTheRealPlatformLandsBesideTheExecutable) {
     FileActionsPlatform& platform = WindowsFileActionsPlatform();
     const std::wstring target = platform.ProgramFolder() + L"\\GamePermanent.cfg";
-    const auto earlier = ReadBytes(target);
+    const auto earlier = test::ReadFileBytes(target);
     SaveSchemeFile(SongtiReader{}, texts_, platform);
-    const auto saved = ReadBytes(target);
+    const auto saved = test::ReadFileBytes(target);
     if (earlier) WriteBytes(target, *earlier);
     else DeleteFileW(target.c_str());
     EXPECT_EQ(saved, ExpectedFile());
