@@ -71,8 +71,8 @@ convert "$work/lit.png" \
 
 # A few embers drifting over the floor on the right.
 embers=()
-for spec in "560,40,2" "602,71,1" "648,33,2" "690,96,1" "521,118,1" "735,58,2" "455,24,1"; do
-  IFS=, read -r ex ey er <<<"$spec"
+for ember in "560,40,2" "602,71,1" "648,33,2" "690,96,1" "521,118,1" "735,58,2" "455,24,1"; do
+  IFS=, read -r ex ey er <<<"$ember"
   embers+=(-draw "circle $ex,$ey $((ex + er)),$ey")
 done
 convert "$work/scene.png" \

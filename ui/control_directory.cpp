@@ -22,16 +22,16 @@ std::size_t Index(int page) { return std::size_t(page); }
 
 }  // namespace
 
-int ControlIdOf(const ControlSpec& spec) {
-    if (spec.field) return PageId(spec.page, int(*spec.field));
-    switch (spec.kind) {
-        case ControlKind::PreviewLabel: return PageId(spec.page, kPreviewSlot);
-        case ControlKind::GroupBox: return PageId(spec.page, kGroupSlot);
+int ControlIdOf(const ControlSpec& def) {
+    if (def.field) return PageId(def.page, int(*def.field));
+    switch (def.kind) {
+        case ControlKind::PreviewLabel: return PageId(def.page, kPreviewSlot);
+        case ControlKind::GroupBox: return PageId(def.page, kGroupSlot);
         case ControlKind::Tab: return kTabId;
         case ControlKind::Label: return kStaticId;
         default: break;
     }
-    if (spec.role != Role::None) return kRoleIdBase + int(spec.role);
+    if (def.role != Role::None) return kRoleIdBase + int(def.role);
     return kGamePathId;  // the one window control left: the game-path box
 }
 
@@ -48,14 +48,14 @@ std::optional<Role> RoleOfId(int id) {
     return Role(role);
 }
 
-void ControlDirectory::Add(const ControlSpec& spec, HWND hwnd) {
-    byName_.emplace(spec.name, hwnd);
-    byHandle_[hwnd] = &spec;
-    if (spec.kind == ControlKind::Tab) tab_ = hwnd;
-    if (!ValidPage(spec.page)) return;
-    if (spec.field) fields_[Index(spec.page)][std::size_t(*spec.field)] = hwnd;
-    if (spec.kind == ControlKind::PreviewLabel) previews_[Index(spec.page)] = hwnd;
-    if (spec.kind == ControlKind::GroupBox) groups_[Index(spec.page)] = hwnd;
+void ControlDirectory::Add(const ControlSpec& def, HWND hwnd) {
+    byName_.emplace(def.name, hwnd);
+    byHandle_[hwnd] = &def;
+    if (def.kind == ControlKind::Tab) tab_ = hwnd;
+    if (!ValidPage(def.page)) return;
+    if (def.field) fields_[Index(def.page)][std::size_t(*def.field)] = hwnd;
+    if (def.kind == ControlKind::PreviewLabel) previews_[Index(def.page)] = hwnd;
+    if (def.kind == ControlKind::GroupBox) groups_[Index(def.page)] = hwnd;
 }
 
 HWND ControlDirectory::Find(std::string_view name) const {

@@ -19,7 +19,7 @@ namespace tw::ui {
 
 // The ID a control is created with: page controls from (field, page) or their page slot,
 // window controls from their role; labels share the static ID.
-int ControlIdOf(const ControlSpec& spec);
+int ControlIdOf(const ControlSpec& def);
 
 // The page value a control ID belongs to, if it is a page value's ID.
 struct FieldId {
@@ -35,7 +35,7 @@ class ControlDirectory {
 public:
     // Records a created control. Where two controls share a name (the priority labels of
     // pages 2 and 3 both carry 标签6_2) the first one keeps it.
-    void Add(const ControlSpec& spec, HWND hwnd);
+    void Add(const ControlSpec& def, HWND hwnd);
 
     HWND Find(std::string_view name) const;
     HWND FieldControl(int page, StyleField field) const;

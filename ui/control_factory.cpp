@@ -87,8 +87,8 @@ void FitComboHeight(HWND combo, int height, HFONT font) {
     }
 }
 
-void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow, HFONT font) {
-    switch (spec.kind) {
+void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font) {
+    switch (def.kind) {
         case ControlKind::Tab:
             for (const FloatTextPage& page : Pages()) {
                 std::wstring caption = WidenUtf8(page.caption);
@@ -110,11 +110,11 @@ void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow, HFONT font) {
             break;
         case ControlKind::ComboBox:
             SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
-            FitComboHeight(hwnd, spec.height, font);
-            SetWindowTextW(hwnd, WidenUtf8(spec.text).c_str());
+            FitComboHeight(hwnd, def.height, font);
+            SetWindowTextW(hwnd, WidenUtf8(def.text).c_str());
             break;
         case ControlKind::Link:
-            AttachLink(hwnd, spec.linkColour);
+            AttachLink(hwnd, def.linkColour);
             break;
         default:
             break;
@@ -123,20 +123,20 @@ void Finish(const ControlSpec& spec, HWND hwnd, HWND mainWindow, HFONT font) {
 
 }  // namespace
 
-HWND CreateMainWindowControl(const ControlSpec& spec, HWND parent, HWND mainWindow, HINSTANCE instance,
+HWND CreateMainWindowControl(const ControlSpec& def, HWND parent, HWND mainWindow, HINSTANCE instance,
                              const ControlFonts& fonts) {
-    const ClassAndStyle cls = ClassFor(spec.kind);
+    const ClassAndStyle cls = ClassFor(def.kind);
     DWORD style = WS_CHILD | cls.style;
-    if (spec.visible) style |= WS_VISIBLE;
-    if (!spec.enabled) style |= WS_DISABLED;
-    const int height = spec.kind == ControlKind::ComboBox ? spec.height + kComboListHeight : spec.height;
-    const std::wstring text = spec.kind == ControlKind::ComboBox ? std::wstring() : WidenUtf8(spec.text);
-    HWND hwnd = CreateWindowExW(cls.exStyle, cls.className, text.c_str(), style, spec.x, spec.y, spec.width, height,
-                                parent, reinterpret_cast<HMENU>(INT_PTR(ControlIdOf(spec))), instance, nullptr);
+    if (def.visible) style |= WS_VISIBLE;
+    if (!def.enabled) style |= WS_DISABLED;
+    const int height = def.kind == ControlKind::ComboBox ? def.height + kComboListHeight : def.height;
+    const std::wstring text = def.kind == ControlKind::ComboBox ? std::wstring() : WidenUtf8(def.text);
+    HWND hwnd = CreateWindowExW(cls.exStyle, cls.className, text.c_str(), style, def.x, def.y, def.width, height,
+                                parent, reinterpret_cast<HMENU>(INT_PTR(ControlIdOf(def))), instance, nullptr);
     if (!hwnd) return nullptr;
-    HFONT font = UsesFieldFont(spec.kind) ? fonts.field : fonts.gui;
-    if (spec.kind != ControlKind::PreviewLabel) SendMessageW(hwnd, WM_SETFONT, WPARAM(font), FALSE);
-    Finish(spec, hwnd, mainWindow, font);
+    HFONT font = UsesFieldFont(def.kind) ? fonts.field : fonts.gui;
+    if (def.kind != ControlKind::PreviewLabel) SendMessageW(hwnd, WM_SETFONT, WPARAM(font), FALSE);
+    Finish(def, hwnd, mainWindow, font);
     return hwnd;
 }
 

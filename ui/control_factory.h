@@ -15,7 +15,7 @@ struct ControlFonts {
 
 // The control with its class, styles, font, text and flags; nullptr on failure.
 // `mainWindow` receives the notifications of a group box's controls.
-HWND CreateMainWindowControl(const ControlSpec& spec, HWND parent, HWND mainWindow, HINSTANCE instance,
+HWND CreateMainWindowControl(const ControlSpec& def, HWND parent, HWND mainWindow, HINSTANCE instance,
                              const ControlFonts& fonts);
 
 // The shared font of the field labels and check boxes: 黑体, 14 pixels, bold, GB2312.

@@ -56,7 +56,7 @@ struct MainWindow::Impl {
     MainWindow* owner = nullptr;
 
     bool CreateControls(HINSTANCE instance);
-    HWND ParentOf(const ControlSpec& spec) const;
+    HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
     void OnCommand(int id, int code, HWND from);
     void OnFieldEvent(int page, StyleField field, int code);
@@ -64,11 +64,11 @@ struct MainWindow::Impl {
     LRESULT OnColourStatic(HDC dc, HWND control);
 };
 
-HWND MainWindow::Impl::ParentOf(const ControlSpec& spec) const {
-    switch (spec.parent) {
+HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
+    switch (def.parent) {
         case ParentKind::Window: return hwnd;
         case ParentKind::Tab: return controls.Tab();
-        case ParentKind::PageGroup: return controls.Group(spec.page);
+        case ParentKind::PageGroup: return controls.Group(def.page);
     }
     return hwnd;
 }
@@ -76,11 +76,11 @@ HWND MainWindow::Impl::ParentOf(const ControlSpec& spec) const {
 bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
     fieldFont = CreateFieldFont();
     const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
-    for (const ControlSpec& spec : MainWindowLayout()) {
-        HWND parent = ParentOf(spec);
-        HWND control = parent ? CreateMainWindowControl(spec, parent, hwnd, instance, fonts) : nullptr;
+    for (const ControlSpec& def : MainWindowLayout()) {
+        HWND parent = ParentOf(def);
+        HWND control = parent ? CreateMainWindowControl(def, parent, hwnd, instance, fonts) : nullptr;
         if (!control) return false;
-        controls.Add(spec, control);
+        controls.Add(def, control);
     }
     return true;
 }
@@ -140,9 +140,9 @@ void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
 }
 
 LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
-    const ControlSpec* spec = controls.SpecOf(control);
+    const ControlSpec* def = controls.SpecOf(control);
     const std::optional<COLORREF> link = LinkTextColour(control);
-    const bool label = spec && (spec->kind == ControlKind::Label || spec->kind == ControlKind::CheckBox);
+    const bool label = def && (def->kind == ControlKind::Label || def->kind == ControlKind::CheckBox);
     if (!link && !label) return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
     SetTextColor(dc, link ? *link : RGB(0, 0, 0));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));

@@ -77,20 +77,20 @@ const std::array<PageRow, 25> kPageRows = {{
 }};
 
 ControlSpec FromRow(const PageRow& row, int page) {
-    ControlSpec spec{};
-    spec.kind = row.kind;
-    spec.field = row.field;
-    spec.name = row.field ? ControlName(*row.field, page) : row.nameOf(page);
-    spec.parent = ParentKind::PageGroup;
-    spec.page = page;
-    spec.x = row.x;
-    spec.y = row.y;
-    spec.width = row.width;
-    spec.height = row.height;
-    spec.text = row.kind == K::PreviewLabel ? std::string(Page(page).sample) : std::string(row.text);
-    spec.visible = (row.hiddenOn & P(page)) == 0;
-    spec.enabled = (row.disabledOn & P(page)) == 0;
-    return spec;
+    ControlSpec def{};
+    def.kind = row.kind;
+    def.field = row.field;
+    def.name = row.field ? ControlName(*row.field, page) : row.nameOf(page);
+    def.parent = ParentKind::PageGroup;
+    def.page = page;
+    def.x = row.x;
+    def.y = row.y;
+    def.width = row.width;
+    def.height = row.height;
+    def.text = row.kind == K::PreviewLabel ? std::string(Page(page).sample) : std::string(row.text);
+    def.visible = (row.hiddenOn & P(page)) == 0;
+    def.enabled = (row.disabledOn & P(page)) == 0;
+    return def;
 }
 
 ControlSpec WindowControl(K kind, std::string name, int x, int y, int width, int height, std::string text,
