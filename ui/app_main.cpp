@@ -18,22 +18,11 @@
 
 namespace {
 
-// The folder of the executable becomes the current directory.
+// The folder of the executable becomes the current directory, so a path without a
+// drive lies on the program's drive.
 void EnterProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (n == 0) return;
-        if (n < path.size()) {
-            path.resize(n);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    const std::size_t slash = path.find_last_of(L"\\/");
-    if (slash == std::wstring::npos) return;
-    path.resize(slash);
-    SetCurrentDirectoryW(path.c_str());
+    const std::wstring folder = tw::WindowsFileActionsPlatform().ProgramFolder();
+    if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
 int RunMessageLoop(HWND window) {

@@ -12,18 +12,13 @@
 #include "platform/registry.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
 
 namespace tw {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::wstring TestFolder() {
-    std::wstring self(MAX_PATH, L'\0');
-    self.resize(GetModuleFileNameW(nullptr, self.data(), MAX_PATH));
-    return self.substr(0, self.find_last_of(L"\\/"));
-}
 
 // The text of another process's control: GetWindowText would give only a caption.
 std::wstring ControlText(HWND hwnd) {
@@ -143,7 +138,7 @@ protected:
 
     // Starts the program from another folder, so it has to find its own.
     bool Start() {
-        std::wstring line = L"\"" + TestFolder() + L"\\Tintwright.exe\"";
+        std::wstring line = L"\"" + WindowsFileActionsPlatform().ProgramFolder() + L"\\Tintwright.exe\"";
         STARTUPINFOW si{};
         si.cb = sizeof(si);
         return CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, root_.c_str(), &si,
