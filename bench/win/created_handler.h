@@ -6,10 +6,10 @@
 
 #include "ui/main_window_handler.h"
 
-template <class OnCreated>
+template <class Fn>
 class CreatedHandler final : public tw::ui::MainWindowHandler {
 public:
-    explicit CreatedHandler(OnCreated onCreated) : onCreated_(std::move(onCreated)) {}
+    explicit CreatedHandler(Fn onCreated) : onCreated_(std::move(onCreated)) {}
     void OnCreated(tw::ui::MainWindow& window) override { onCreated_(window); }
     void OnDestroyed() override {}
     void Save() override {}
@@ -24,5 +24,5 @@ public:
     void OpenDroppedFile(const std::wstring&) override {}
 
 private:
-    OnCreated onCreated_;
+    Fn onCreated_;
 };
