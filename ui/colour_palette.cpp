@@ -5,7 +5,9 @@
 #include <cwchar>
 #include <memory>
 
+#include "platform/dpi.h"
 #include "ui/colour_swatch.h"
+#include "ui/layout_dpi.h"
 #include "ui/paint_request.h"
 
 namespace tw::ui {
@@ -26,28 +28,41 @@ constexpr std::array<COLORREF, kPaletteSwatchCount> kColours = {
     RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),
 };
 
-// Geometry in client pixels. A cell holds a swatch inside a ring that shows the
+// Geometry in client pixels at 96 DPI. A cell holds a swatch inside a ring that shows the
 // current colour or the hot item.
 constexpr int kBorder = 1;
 constexpr int kPadding = 4;
 constexpr int kCell = 18;
 constexpr int kRing = 2;
-constexpr int kGridLeft = kBorder + kPadding;
-constexpr int kGridTop = kBorder + kPadding;
-constexpr int kGridWidth = kPaletteColumns * kCell;
-constexpr int kGridHeight = kPaletteRows * kCell;
-constexpr int kSeparatorTop = kGridTop + kGridHeight + 3;
-constexpr int kMoreTop = kSeparatorTop + 1 + 3;
 constexpr int kMinMoreHeight = 22;
-constexpr int kClientWidth = kGridLeft + kGridWidth + kPadding + kBorder;
+
+// The geometry at the picker's DPI; the one-pixel lines stay one pixel.
+struct Geometry {
+    int cell, ring, gridLeft, gridTop, gridWidth, gridHeight, separatorTop, moreTop, minMoreHeight, padding,
+        clientWidth;
+
+    explicit Geometry(int dpi = kBaseDpi)
+        : cell(ScaleToDpi(kCell, dpi)),
+          ring(ScaleToDpi(kRing, dpi)),
+          gridLeft(kBorder + ScaleToDpi(kPadding, dpi)),
+          gridTop(gridLeft),
+          gridWidth(kPaletteColumns * cell),
+          gridHeight(kPaletteRows * cell),
+          separatorTop(gridTop + gridHeight + ScaleToDpi(3, dpi)),
+          moreTop(separatorTop + 1 + ScaleToDpi(3, dpi)),
+          minMoreHeight(ScaleToDpi(kMinMoreHeight, dpi)),
+          padding(ScaleToDpi(kPadding, dpi)),
+          clientWidth(gridLeft + gridWidth + padding + kBorder) {}
+};
 
 struct Palette {
     HWND picker = nullptr;
+    Geometry g;
     HFONT font = nullptr;
     int current = kNoPaletteItem;  // the swatch of the picker's colour
     int hot = kNoPaletteItem;
     int column = 0;                // the column to return to when leaving the item below the grid
-    int moreHeight = kMinMoreHeight;
+    int moreHeight = g.minMoreHeight;
     bool armed = false;            // a press began inside the palette: its release may choose
     bool closing = false;
     POINT lastMouse{};
@@ -62,25 +77,30 @@ Palette* CheckedStateOf(HWND hwnd) {
     return StateOf(hwnd);
 }
 
-RECT CellRect(int index) {
-    const int left = kGridLeft + (index % kPaletteColumns) * kCell;
-    const int top = kGridTop + (index / kPaletteColumns) * kCell;
-    return {left, top, left + kCell, top + kCell};
+RECT CellRect(const Geometry& g, int index) {
+    const int left = g.gridLeft + (index % kPaletteColumns) * g.cell;
+    const int top = g.gridTop + (index / kPaletteColumns) * g.cell;
+    return {left, top, left + g.cell, top + g.cell};
 }
 
-RECT MoreRect(const Palette& p) { return {kGridLeft, kMoreTop, kGridLeft + kGridWidth, kMoreTop + p.moreHeight}; }
+RECT MoreRect(const Palette& p) {
+    return {p.g.gridLeft, p.g.moreTop, p.g.gridLeft + p.g.gridWidth, p.g.moreTop + p.moreHeight};
+}
 
 RECT ItemRect(const Palette& p, int item) {
-    if (item >= 0 && item < kPaletteSwatchCount) return CellRect(item);
+    if (item >= 0 && item < kPaletteSwatchCount) return CellRect(p.g, item);
     if (item == kMoreColoursItem) return MoreRect(p);
     return {};
 }
 
-SIZE ClientSize(const Palette& p) { return {kClientWidth, kMoreTop + p.moreHeight + kPadding + kBorder}; }
+SIZE ClientSize(const Palette& p) {
+    return {p.g.clientWidth, p.g.moreTop + p.moreHeight + p.g.padding + kBorder};
+}
 
 int ItemAt(const Palette& p, POINT pt) {
-    const RECT grid{kGridLeft, kGridTop, kGridLeft + kGridWidth, kGridTop + kGridHeight};
-    if (PtInRect(&grid, pt)) return (pt.y - kGridTop) / kCell * kPaletteColumns + (pt.x - kGridLeft) / kCell;
+    const Geometry& g = p.g;
+    const RECT grid{g.gridLeft, g.gridTop, g.gridLeft + g.gridWidth, g.gridTop + g.gridHeight};
+    if (PtInRect(&grid, pt)) return (pt.y - g.gridTop) / g.cell * kPaletteColumns + (pt.x - g.gridLeft) / g.cell;
     const RECT more = MoreRect(p);
     if (PtInRect(&more, pt)) return kMoreColoursItem;
     return kNoPaletteItem;
@@ -204,15 +224,15 @@ void Paint(HWND hwnd, const Palette& p, HDC target) {
 
     const COLORREF swatchFrame = GetSysColor(COLOR_BTNSHADOW);
     for (int i = 0; i < kPaletteSwatchCount; ++i) {
-        const RECT cell = CellRect(i);
-        if (i == p.hot) FrameSolid(dc, cell, GetSysColor(COLOR_HIGHLIGHT), kRing);
+        const RECT cell = CellRect(p.g, i);
+        if (i == p.hot) FrameSolid(dc, cell, GetSysColor(COLOR_HIGHLIGHT), p.g.ring);
         else if (i == p.current) FrameSolid(dc, cell, GetSysColor(COLOR_WINDOWTEXT), 1);
         RECT swatch = cell;
-        InflateRect(&swatch, -kRing, -kRing);
+        InflateRect(&swatch, -p.g.ring, -p.g.ring);
         DrawSwatch(dc, swatch, kColours[i], swatchFrame);
     }
 
-    const RECT separator{kGridLeft, kSeparatorTop, kGridLeft + kGridWidth, kSeparatorTop + 1};
+    const RECT separator{p.g.gridLeft, p.g.separatorTop, p.g.gridLeft + p.g.gridWidth, p.g.separatorTop + 1};
     FillSolid(dc, separator, GetSysColor(COLOR_BTNSHADOW));
 
     RECT more = MoreRect(p);
@@ -270,14 +290,14 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-int MoreItemHeight(HFONT font) {
+int MoreItemHeight(HFONT font, const Geometry& g, int dpi) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW tm{};
     GetTextMetricsW(dc, &tm);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);
-    return std::max(kMinMoreHeight, int(tm.tmHeight) + 8);
+    return std::max(g.minMoreHeight, int(tm.tmHeight) + ScaleToDpi(8, dpi));
 }
 
 RECT WorkAreaOf(HWND hwnd) {
@@ -306,12 +326,14 @@ bool RegisterColourPaletteClass(HINSTANCE instance) {
 
 HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
     auto state = std::make_unique<Palette>();
+    const int dpi = LayoutDpi(picker);
+    state->g = Geometry(dpi);
     state->picker = picker;
     state->font = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     state->current = SwatchOf(current);
     state->hot = state->current;
     if (state->current != kNoPaletteItem) state->column = state->current % kPaletteColumns;
-    state->moreHeight = MoreItemHeight(state->font);
+    state->moreHeight = MoreItemHeight(state->font, state->g, dpi);
     GetCursorPos(&state->lastMouse);
 
     const SIZE size = ClientSize(*state);

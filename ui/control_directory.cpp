@@ -51,6 +51,7 @@ std::optional<Role> RoleOfId(int id) {
 void ControlDirectory::Add(const ControlSpec& def, HWND hwnd) {
     byName_.emplace(def.name, hwnd);
     byHandle_[hwnd] = &def;
+    ordered_.emplace_back(hwnd, &def);
     if (def.kind == ControlKind::Tab) tab_ = hwnd;
     if (!ValidPage(def.page)) return;
     if (def.field) fields_[Index(def.page)][std::size_t(*def.field)] = hwnd;

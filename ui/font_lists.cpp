@@ -1,12 +1,63 @@
 #include "ui/font_lists.h"
 
+#include <algorithm>
 #include <array>
 
+#include "platform/dpi.h"
 #include "platform/font_enum.h"
 #include "platform/text.h"
 #include "scheme/float_text_page.h"
+#include "ui/layout_dpi.h"
 
 namespace tw::ui {
+namespace {
+
+// Room beside the widest item: the list's own margins at 96 DPI.
+constexpr int kItemMargin = 8;
+
+int WidestItem(HWND combo) {
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    if (count <= 0) return 0;
+    HDC dc = GetDC(combo);
+    if (!dc) return 0;
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    std::wstring item;
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(i), 0);
+        if (length <= 0) continue;
+        item.assign(std::size_t(length) + 1, L'\0');
+        const LRESULT got = SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
+        SIZE extent{};
+        if (got > 0 && GetTextExtentPoint32W(dc, item.c_str(), int(got), &extent)) widest = std::max(widest, int(extent.cx));
+    }
+    SelectObject(dc, old);
+    ReleaseDC(combo, dc);
+    return widest;
+}
+
+int ScreenWidthAt(HWND hwnd) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcMonitor.right - info.rcMonitor.left;
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+// The open list's width for the box's items, or 0 when it has none.
+int DroppedWidth(HWND combo, int dpi) {
+    const int widest = WidestItem(combo);
+    if (widest == 0) return 0;
+    const int wanted = widest + ScaleToDpi(kItemMargin, dpi) + SystemMetricForDpi(SM_CXVSCROLL, dpi) +
+                       2 * SystemMetricForDpi(SM_CXBORDER, dpi);
+    return std::min(wanted, ScreenWidthAt(combo));
+}
+
+}  // namespace
+
+void FitDroppedWidth(HWND combo, int dpi) {
+    if (const int width = DroppedWidth(combo, dpi)) SendMessageW(combo, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
+}
 
 void AddFontNames(const ControlLookup& controls, const std::vector<std::string>& names) {
     std::vector<std::wstring> items;
@@ -35,6 +86,12 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
         for (HWND box : boxes) {
             if (box) SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         }
+    }
+    // The boxes hold the same items in the same font: measure once, widen all.
+    const auto first = std::find_if(boxes.begin(), boxes.end(), [](HWND box) { return box != nullptr; });
+    if (const int width = first == boxes.end() ? 0 : DroppedWidth(*first, LayoutDpi(*first))) {
+        for (HWND box : boxes)
+            if (box) SendMessageW(box, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!paused[i]) continue;

@@ -1,6 +1,8 @@
 #pragma once
 // The items of the 21 font-name boxes.
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -14,5 +16,9 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
 
 // Fills the boxes with the system's font list, fetched once and released afterwards.
 void FillFontLists(const ControlLookup& controls);
+
+// Makes the box's open list as wide as its longest item in the box's font, with room for
+// the list's scroll bar at `dpi`, but no wider than the screen. The closed box keeps its size.
+void FitDroppedWidth(HWND combo, int dpi);
 
 }  // namespace tw::ui

@@ -5,10 +5,14 @@
 
 #include <string>
 
+#include "platform/dpi.h"
+#include "ui/app_icon.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
 #include "ui/control_factory.h"
+#include "ui/dpi_fonts.h"
 #include "ui/gdi_object.h"
+#include "ui/layout_dpi.h"
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
 #include "ui/main_window_layout.h"
@@ -56,20 +60,46 @@ std::wstring FirstDroppedFile(HDROP drop) {
 }
 
 bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSW wc{};
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = proc;
     wc.hInstance = instance;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+    wc.hIcon = LoadAppIcon(instance, false);
+    wc.hIconSm = LoadAppIcon(instance, true);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kMainWindowClass;
-    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
-POINT CentredOnWorkArea(int width, int height) {
+// The client area the layout needs at 96 DPI: the described outer size less the 96-DPI frame.
+SIZE BaseClientSize() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectForDpi(frame, kWindowStyle, 0, kBaseDpi);
+    return {kMainWindowWidth - (frame.right - frame.left), kMainWindowHeight - (frame.bottom - frame.top)};
+}
+
+// The outer size at `dpi`: the scaled client area plus that DPI's frame.
+SIZE OuterSizeAt(int dpi) {
+    const SIZE client = BaseClientSize();
+    RECT outer{0, 0, ScaleToDpi(client.cx, dpi), ScaleToDpi(client.cy, dpi)};
+    AdjustWindowRectForDpi(outer, kWindowStyle, 0, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+RECT WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (monitor && GetMonitorInfoW(monitor, &info)) return info.rcWork;
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
+    return work;
+}
+
+RECT CentredIn(const RECT& work, SIZE size) {
+    const int x = work.left + (work.right - work.left - size.cx) / 2;
+    const int y = work.top + (work.bottom - work.top - size.cy) / 2;
+    return {x, y, x + size.cx, y + size.cy};
 }
 
 }  // namespace
@@ -81,10 +111,12 @@ struct MainWindow::Impl {
     AcceleratorTable shortcuts;
     ControlDirectory controls;
     LiveControlReader reader{controls};
-    UniqueFont fieldFont;
+    int dpi = kBaseDpi;
+    std::unique_ptr<WindowFonts> fonts;
     MainWindow* owner = nullptr;
 
     bool CreateControls(HINSTANCE instance);
+    void OnDpiChanged(int newDpi, const RECT& suggested);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
     void OnCommand(int id, int code, HWND from);
@@ -105,15 +137,30 @@ HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
 }
 
 bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
-    fieldFont = CreateFieldFont();
-    const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
+    const ControlFonts view = fonts->View();
     for (const ControlSpec& def : MainWindowLayout()) {
         HWND parent = ParentOf(def);
-        HWND control = parent ? CreateMainWindowControl(def, parent, hwnd, instance, fonts) : nullptr;
+        HWND control = parent ? CreateMainWindowControl(def, parent, hwnd, instance, view, dpi) : nullptr;
         if (!control) return false;
         controls.Add(def, control);
     }
     return true;
+}
+
+// Every control moves to its place at the new DPI and takes that DPI's fonts; the old fonts
+// go once no control uses them. The window takes the rectangle the system suggests.
+void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
+    if (newDpi > 0 && newDpi != dpi) {
+        auto newFonts = std::make_unique<WindowFonts>(newDpi);
+        const ControlFonts view = newFonts->View();
+        dpi = newDpi;
+        SetLayoutDpi(hwnd, dpi);
+        controls.ForEach([&](HWND control, const ControlSpec& def) { FitControlToDpi(def, control, view, dpi); });
+        fonts = std::move(newFonts);
+    }
+    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void MainWindow::Impl::ShowPage(int page) {
@@ -245,10 +292,14 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
             if (!path.empty()) impl->handler->OpenDroppedFile(path);
             return 0;
         }
+        case WM_DPICHANGED:
+            impl->OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+            return 0;
         case WM_DESTROY:
             if (!impl->destroyedByOwner) impl->handler->OnDestroyed();
             return 0;
         case WM_NCDESTROY:
+            ClearLayoutDpi(hwnd);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             impl->hwnd = nullptr;
             break;
@@ -269,10 +320,24 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     std::unique_ptr<MainWindow> window(new MainWindow(std::move(impl)));
     state->owner = window.get();
 
-    const POINT place = CentredOnWorkArea(kMainWindowWidth, kMainWindowHeight);
-    HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.x, place.y, kMainWindowWidth,
-                                kMainWindowHeight, nullptr, nullptr, instance, state);
+    // Sized for the DPI of the monitor it opens on, centred on that monitor's work area.
+    HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const RECT work = WorkAreaOf(monitor);
+    int dpi = DpiOfMonitor(monitor);
+    RECT place = CentredIn(work, OuterSizeAt(dpi));
+    HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.left, place.top,
+                                place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance, state);
     if (!hwnd) return nullptr;
+    // A process the system does not let scale per monitor gets another DPI for its window.
+    if (const int windowDpi = DpiOfWindow(hwnd); windowDpi != dpi) {
+        dpi = windowDpi;
+        place = CentredIn(work, OuterSizeAt(dpi));
+        SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    state->dpi = dpi;
+    SetLayoutDpi(hwnd, dpi);
+    state->fonts = std::make_unique<WindowFonts>(dpi);
     if (!state->CreateControls(instance)) return nullptr;  // the destructor destroys the window
     AddSchemeCommands(hwnd);
     DragAcceptFiles(hwnd, TRUE);
@@ -299,6 +364,8 @@ bool MainWindow::TranslateKeys(MSG& msg) {
     // Tab and the arrow keys move between the controls as in a dialog.
     return IsDialogMessageW(window, &msg) != FALSE;
 }
+
+int MainWindow::Dpi() const { return impl_->dpi; }
 
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 

@@ -4,9 +4,11 @@
 #include <cwchar>
 #include <iterator>
 #include <memory>
+#include <optional>
 
 #include "cfg/font_size_text.h"
 #include "ui/gdi_object.h"
+#include "ui/layout_dpi.h"
 #include "ui/paint_request.h"
 #include "ui/preview_picture.h"
 
@@ -21,6 +23,8 @@ struct LabelState {
     bool hasOwnLogFont = false;  // false until the first style change
     LOGFONTA logFont{};
     UniqueFont font;             // null: draw in the default GUI font
+    int dpi = 96;                // the window's; points become pixels at it
+    std::optional<int> points;   // the last size set, for a change of DPI
 };
 
 LabelState* StateOf(HWND label) {
@@ -37,13 +41,6 @@ LabelState* LabelStateOf(HWND hwnd) {
 HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
 HFONT DrawingFont(const LabelState& state) { return state.font ? state.font.get() : DefaultGuiFont(); }
-
-int ScreenDpiY() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi;
-}
 
 // One font write: the first starts from a copy of the default GUI font, then one member
 // changes, the new font replaces the old one and the label is queued for a repaint.
@@ -72,10 +69,10 @@ std::wstring WindowText(HWND hwnd) {
 
 // The picture tiled from the client's top-left corner, the text centred on one line over it.
 void DrawContent(HWND hwnd, HDC dc, const RECT& client) {
-    HBRUSH background = gPicture ? gPicture->TilingBrush() : nullptr;
+    const LabelState* state = StateOf(hwnd);
+    HBRUSH background = gPicture ? gPicture->TilingBrush(state ? state->dpi : 96) : nullptr;
     FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
 
-    const LabelState* state = StateOf(hwnd);
     const COLORREF colour = state ? state->colour : RGB(0, 0, 0);
     HGDIOBJ oldFont = SelectObject(dc, state ? DrawingFont(*state) : DefaultGuiFont());
     SetBkMode(dc, TRANSPARENT);
@@ -111,9 +108,13 @@ void PaintBuffered(HWND hwnd, HDC target) {
 
 LRESULT CALLBACK LabelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_NCCREATE:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LabelState));
+        case WM_NCCREATE: {
+            auto* state = new LabelState;
+            state->dpi = LayoutDpi(hwnd);
+            if (gPicture) gPicture->PrepareFor(state->dpi);
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
             break;
+        }
         case WM_NCDESTROY:
             delete StateOf(hwnd);
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -161,11 +162,24 @@ void ApplyPreviewStyle(HWND label, const PreviewStyle& style) {
     if (!state) return;
     ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfWeight = style.bold ? FW_BOLD : FW_DONTCARE; });
     ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfItalic = style.italic ? TRUE : FALSE; });
-    state->colour = style.colour;
-    InvalidateRect(label, nullptr, FALSE);
+    // The colour is a write like the others: the label's font is made again along with it.
+    ChangeFont(label, *state, [&](LOGFONTA&) { state->colour = style.colour; });
     ChangeFont(label, *state, [&](LOGFONTA& f) { SetFaceName(f, style.faceName); });
-    const int height = PreviewFontHeight(ParseFontSizeText(style.sizeText), ScreenDpiY());
+    state->points = ParseFontSizeText(style.sizeText);
+    const int height = PreviewFontHeight(*state->points, state->dpi);
     ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfHeight = height; });
+}
+
+void SetPreviewLabelDpi(HWND label, int dpi) {
+    LabelState* state = LabelStateOf(label);
+    if (!state || state->dpi == dpi) return;
+    state->dpi = dpi;
+    if (gPicture) gPicture->PrepareFor(dpi);
+    if (state->points) {
+        const int height = PreviewFontHeight(*state->points, dpi);
+        ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfHeight = height; });
+    }
+    InvalidateRect(label, nullptr, FALSE);
 }
 
 COLORREF GetPreviewTextColour(HWND label) {

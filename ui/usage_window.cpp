@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/dpi.h"
 #include "platform/modal_scope.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
-#include "ui/gb_font.h"
+#include "ui/app_icon.h"
+#include "ui/dpi_fonts.h"
 #include "ui/gdi_object.h"
+#include "ui/layout_dpi.h"
 
 namespace tw::ui {
 
@@ -32,7 +35,13 @@ const std::string_view kUsageStatement =
 
 namespace {
 
+constexpr DWORD kUsageStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+// A label's thin border, one pixel at every DPI.
+constexpr int kLabelBorder = 1;
+
 struct UsageState {
+    explicit UsageState(int dpi) : instructionsFont(dpi), statementFont(CreateStatementFont(dpi)) {}
+    GuiFont instructionsFont;
     UniqueFont statementFont;
     bool closeAsked = false;
 };
@@ -64,7 +73,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     HGDIOBJ oldFont = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
-    constexpr UINT kFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
+    constexpr UINT kFormat = kUsageTextFormat;
     RECT measured = box;
     DrawTextW(dc, text.c_str(), int(text.size()), &measured, kFormat | DT_CALCRECT);
     const int spare = (box.bottom - box.top) - (measured.bottom - measured.top);
@@ -94,8 +103,7 @@ LRESULT CALLBACK UsageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             const LabelLook* look = LookOf(int(item->CtlID));
             if (!look || !state) break;
-            HFONT font = look->id == kStatementLabelId ? state->statementFont.get()
-                                                       : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+            HFONT font = look->id == kStatementLabelId ? state->statementFont.get() : state->instructionsFont.get();
             DrawLabel(*item, font, look->colour);
             return TRUE;
         }
@@ -113,38 +121,94 @@ bool RegisterUsageClass(HINSTANCE instance) {
     wc.cbSize = sizeof(wc);
     wc.lpfnWndProc = UsageProc;
     wc.hInstance = instance;
+    wc.hIcon = LoadAppIcon(instance, false);
+    wc.hIconSm = LoadAppIcon(instance, true);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     wc.lpszClassName = kUsageWindowClass;
     return RegisterClassExW(&wc) != 0;
 }
 
-void AddLabels(HWND hwnd, HINSTANCE instance) {
+void AddLabels(HWND hwnd, HINSTANCE instance, const UsageLayout& layout) {
     for (const LabelLook& look : kLabels) {
         const std::wstring text = WidenUtf8(look.id == kStatementLabelId ? kUsageStatement : kUsageInstructions);
-        CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | SS_OWNERDRAW,
-                        int(look.place.left), int(look.place.top), int(look.place.right), int(look.place.bottom),
-                        hwnd, reinterpret_cast<HMENU>(INT_PTR(look.id)), instance, nullptr);
+        const RECT& r = look.id == kStatementLabelId ? layout.statement : layout.instructions;
+        CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | SS_OWNERDRAW, int(r.left),
+                        int(r.top), int(r.right - r.left), int(r.bottom - r.top), hwnd,
+                        reinterpret_cast<HMENU>(INT_PTR(look.id)), instance, nullptr);
     }
 }
 
+// The height a label needs for its text at `width` outer pixels, borders included.
+int NeededHeight(HDC dc, HFONT font, std::string_view utf8, int width) {
+    const std::wstring text = WidenUtf8(utf8);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT box{0, 0, width - 2 * kLabelBorder, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &box, kUsageTextFormat | DT_CALCRECT);
+    SelectObject(dc, old);
+    return int(box.bottom - box.top) + 2 * kLabelBorder;
+}
+
+RECT Scaled(const RECT& place, int dpi) {
+    return {ScaleToDpi(place.left, dpi), ScaleToDpi(place.top, dpi), ScaleToDpi(place.left + place.right, dpi),
+            ScaleToDpi(place.top + place.bottom, dpi)};
+}
+
+// The client area the window has at 96 DPI: the described outer size less its frame.
+SIZE BaseClientSize() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectForDpi(frame, kUsageStyle, 0, kBaseDpi);
+    return {kUsageWidth - (frame.right - frame.left), kUsageHeight - (frame.bottom - frame.top)};
+}
+
 }  // namespace
+
+UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFont) {
+    const LabelLook& first = kLabels[0];
+    const LabelLook& second = kLabels[1];
+    const SIZE base = BaseClientSize();
+    UsageLayout layout{Scaled(first.place, dpi), Scaled(second.place, dpi),
+                       {ScaleToDpi(base.cx, dpi), ScaleToDpi(base.cy, dpi)}};
+    // The gaps of the 96-DPI layout: between the labels and below the second one.
+    const int gap = layout.statement.top - layout.instructions.bottom;
+    const int below = layout.client.cy - layout.statement.bottom;
+
+    HDC dc = GetDC(nullptr);
+    if (!dc) return layout;
+    const int instructionsHeight =
+        NeededHeight(dc, instructionsFont, kUsageInstructions, layout.instructions.right - layout.instructions.left);
+    const int statementHeight =
+        NeededHeight(dc, statementFont, kUsageStatement, layout.statement.right - layout.statement.left);
+    ReleaseDC(nullptr, dc);
+
+    layout.instructions.bottom = std::max<LONG>(layout.instructions.bottom, layout.instructions.top + instructionsHeight);
+    const LONG statementHeightNow = std::max<LONG>(layout.statement.bottom - layout.statement.top, statementHeight);
+    layout.statement.top = layout.instructions.bottom + gap;
+    layout.statement.bottom = layout.statement.top + statementHeightNow;
+    layout.client.cy = std::max<LONG>(layout.client.cy, layout.statement.bottom + below);
+    return layout;
+}
 
 void ShowUsageWindow() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!RegisterUsageClass(instance)) return;
 
-    UsageState state;
-    state.statementFont = CreateBoldGbFont(L"微软雅黑", 12);
     HWND owner = GetActiveWindow();
+    const int dpi = LayoutDpi(owner);
+    UsageState state(dpi);
+    const UsageLayout layout = LayOutUsageWindow(dpi, state.instructionsFont.get(), state.statementFont.get());
+    RECT outer{0, 0, layout.client.cx, layout.client.cy};
+    AdjustWindowRectForDpi(outer, kUsageStyle, 0, dpi);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
     ModalScope modal;
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - kUsageWidth) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - kUsageHeight) / 2;
-    HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, kUsageWidth, kUsageHeight, owner,
-                                nullptr, instance, &state);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(), kUsageStyle, x, y, width, height,
+                                owner, nullptr, instance, &state);
     if (!hwnd) return;
-    AddLabels(hwnd, instance);
+    SetLayoutDpi(hwnd, dpi);
+    AddLabels(hwnd, instance, layout);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
 
@@ -165,6 +229,7 @@ void ShowUsageWindow() {
         DispatchMessageW(&msg);
     }
     modal.End();
+    ClearLayoutDpi(hwnd);
     DestroyWindow(hwnd);
 }
 

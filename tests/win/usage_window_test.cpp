@@ -72,7 +72,7 @@ TEST_F(UsageWindowTest, OpensCentredAndModalAndClosesOnEsc) {
     ASSERT_NE(seen_.window, nullptr);
     EXPECT_EQ(seen_.title, L"使用说明");
     EXPECT_EQ(seen_.rect.right - seen_.rect.left, 419);
-    EXPECT_EQ(seen_.rect.bottom - seen_.rect.top, 230);
+    EXPECT_GE(seen_.rect.bottom - seen_.rect.top, 230);  // taller where the texts need more lines
     EXPECT_LE(std::abs((seen_.rect.left + seen_.rect.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2), 1);
     EXPECT_LE(std::abs((seen_.rect.top + seen_.rect.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2), 1);
     EXPECT_TRUE(seen_.style & WS_SYSMENU);
