@@ -44,6 +44,14 @@ int ScreenWidthAt(HWND hwnd) {
     return GetSystemMetrics(SM_CXSCREEN);
 }
 
+// Wine keeps a new width only when it is at least the list's present width, so a list that
+// must narrow (a move to a lower DPI) is first let go back to the box's own width. On Windows
+// the first message does no harm: a list is never narrower than its box.
+void SetDroppedWidth(HWND combo, int width) {
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, 1, 0);
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
+}
+
 // The open list's width for the box's items, or 0 when it has none.
 int DroppedWidth(HWND combo, int dpi) {
     const int widest = WidestItem(combo);
@@ -56,7 +64,7 @@ int DroppedWidth(HWND combo, int dpi) {
 }  // namespace
 
 void FitDroppedWidth(HWND combo, int dpi) {
-    if (const int width = DroppedWidth(combo, dpi)) SendMessageW(combo, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
+    if (const int width = DroppedWidth(combo, dpi)) SetDroppedWidth(combo, width);
 }
 
 void AddFontNames(const ControlLookup& controls, const std::vector<std::string>& names) {
@@ -91,7 +99,7 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
     const auto first = std::find_if(boxes.begin(), boxes.end(), [](HWND box) { return box != nullptr; });
     if (const int width = first == boxes.end() ? 0 : DroppedWidth(*first, LayoutDpi(*first))) {
         for (HWND box : boxes)
-            if (box) SendMessageW(box, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
+            if (box) SetDroppedWidth(box, width);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!paused[i]) continue;

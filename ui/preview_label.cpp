@@ -162,8 +162,8 @@ void ApplyPreviewStyle(HWND label, const PreviewStyle& style) {
     if (!state) return;
     ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfWeight = style.bold ? FW_BOLD : FW_DONTCARE; });
     ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfItalic = style.italic ? TRUE : FALSE; });
-    // The colour is a write like the others: the label's font is made again along with it.
-    ChangeFont(label, *state, [&](LOGFONTA&) { state->colour = style.colour; });
+    state->colour = style.colour;
+    InvalidateRect(label, nullptr, FALSE);
     ChangeFont(label, *state, [&](LOGFONTA& f) { SetFaceName(f, style.faceName); });
     state->points = ParseFontSizeText(style.sizeText);
     const int height = PreviewFontHeight(*state->points, state->dpi);
