@@ -46,7 +46,7 @@ ClassAndStyle ClassFor(ControlKind kind) {
         case ControlKind::PushButton:
             return {L"BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0};
         case ControlKind::Link:
-            return {L"STATIC", SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+            return {L"STATIC", SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | WS_TABSTOP, 0};
     }
     return {L"STATIC", 0, 0};
 }

@@ -2,6 +2,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/window_text.h"
 #include "ui/main_window_layout.h"
 
 namespace tw::ui {
@@ -15,6 +19,32 @@ struct LinkState {
     COLORREF colour;
     bool hot = false;
 };
+
+void NotifyPressed(HWND hwnd) {
+    SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), kLinkPressed), LPARAM(hwnd));
+}
+
+// A dotted rectangle just around the centred text, over what the static painted.
+void DrawFocus(HWND hwnd) {
+    const std::wstring text = WindowText(hwnd);
+    HDC dc = GetDC(hwnd);
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    RECT box{};
+    DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+    const int width = std::min<int>(box.right + 2, client.right);
+    const int height = std::min<int>(box.bottom, client.bottom);
+    RECT focus{(client.right - width) / 2, (client.bottom - height) / 2, 0, 0};
+    focus.right = focus.left + width;
+    focus.bottom = focus.top + height;
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    DrawFocusRect(dc, &focus);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+}
 
 LRESULT CALLBACK LinkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
     auto* state = reinterpret_cast<LinkState*>(ref);
@@ -35,8 +65,17 @@ LRESULT CALLBACK LinkProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, D
             InvalidateRect(hwnd, nullptr, TRUE);
             break;
         case WM_LBUTTONDOWN:
-            SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), kLinkPressed), LPARAM(hwnd));
+            NotifyPressed(hwnd);
             return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(hwnd, nullptr, TRUE);
+            break;
+        case WM_PAINT: {
+            const LRESULT result = DefSubclassProc(hwnd, msg, wp, lp);
+            if (GetFocus() == hwnd) DrawFocus(hwnd);
+            return result;
+        }
         case WM_NCDESTROY:
             RemoveWindowSubclass(hwnd, LinkProc, kLinkId);
             RemovePropW(hwnd, kLinkProperty);
@@ -57,6 +96,12 @@ void AttachLink(HWND label, COLORREF colour) {
         return;
     }
     SetPropW(label, kLinkProperty, state);
+}
+
+bool PressLink(HWND hwnd) {
+    if (!hwnd || !GetPropW(hwnd, kLinkProperty)) return false;
+    NotifyPressed(hwnd);
+    return true;
 }
 
 std::optional<COLORREF> LinkTextColour(HWND hwnd) {

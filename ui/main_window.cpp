@@ -12,6 +12,7 @@
 #include "ui/control_factory.h"
 #include "ui/dpi_fonts.h"
 #include "ui/gdi_object.h"
+#include "ui/keyboard_focus.h"
 #include "ui/layout_dpi.h"
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
@@ -113,12 +114,19 @@ struct MainWindow::Impl {
     LiveControlReader reader{controls};
     int dpi = kBaseDpi;
     std::unique_ptr<WindowFonts> fonts;
+    HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
     MainWindow* owner = nullptr;
 
     bool CreateControls(HINSTANCE instance);
     void OnDpiChanged(int newDpi, const RECT& suggested);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
+    int CurrentPage() const;
+    void SwitchPage(int step);
+    void FocusControl(HWND control);
+    bool OnKey(const MSG& msg);
+    void RememberFocus();
+    void RestoreFocus();
     void OnCommand(int id, int code, HWND from);
     void OnFieldEvent(int page, StyleField field, int code);
     void OnRole(Role role, int code);
@@ -167,6 +175,75 @@ void MainWindow::Impl::ShowPage(int page) {
     for (int n = 1; n <= kPageCount; ++n)
         if (n != page) ShowWindow(controls.Group(n), SW_HIDE);
     ShowWindow(controls.Group(page), SW_SHOW);
+}
+
+int MainWindow::Impl::CurrentPage() const {
+    return int(SendMessageW(controls.Tab(), TCM_GETCURSEL, 0, 0)) + 1;
+}
+
+// As a property sheet does: the next or previous page, wrapping, with the focus on its first control.
+void MainWindow::Impl::SwitchPage(int step) {
+    const int page = SteppedPage(CurrentPage(), step);
+    SendMessageW(controls.Tab(), TCM_SETCURSEL, WPARAM(page - 1), 0);
+    ShowPage(page);
+    FocusControl(FirstControlOfPage(controls, page));
+}
+
+void MainWindow::Impl::FocusControl(HWND control) {
+    if (!control) return;
+    SetFocus(control);
+    // As in a dialog, an edit box reached from the keyboard has its text selected.
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+// The keys the window handles itself before the dialog navigation sees them.
+bool MainWindow::Impl::OnKey(const MSG& msg) {
+    if (const int step = PageStepOf(msg)) {
+        SwitchPage(step);
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool modified = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
+    HWND focus = GetFocus();
+    switch (msg.wParam) {
+        case VK_TAB:
+            if (modified) return false;
+            FocusControl(NextInTabOrder(TabOrder(controls, CurrentPage()), focus, GetKeyState(VK_SHIFT) & 0x8000));
+            return true;
+        case VK_RETURN: {
+            if (modified || !focus) return false;
+            if (PressLink(focus)) return true;
+            wchar_t name[16] = {};
+            GetClassNameW(focus, name, 16);
+            const LONG type = GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK;
+            if (CompareStringOrdinal(name, -1, L"Button", -1, TRUE) == CSTR_EQUAL &&
+                (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+                SendMessageW(focus, BM_CLICK, 0, 0);
+                return true;
+            }
+            return false;
+        }
+        case VK_SPACE:
+            return !modified && PressLink(focus);
+        default:
+            return false;
+    }
+}
+
+void MainWindow::Impl::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd, focus)) lastFocus = focus;
+}
+
+void MainWindow::Impl::RestoreFocus() {
+    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(hwnd, lastFocus) &&
+                        IsWindowVisible(lastFocus) && IsWindowEnabled(lastFocus);
+    if (usable) {
+        SetFocus(lastFocus);
+        return;
+    }
+    const std::vector<HWND> order = TabOrder(controls, CurrentPage());
+    if (!order.empty()) SetFocus(order.front());
 }
 
 void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
@@ -292,6 +369,16 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
             if (!path.empty()) impl->handler->OpenDroppedFile(path);
             return 0;
         }
+        case WM_ACTIVATE:
+            if (LOWORD(wp) == WA_INACTIVE) {
+                impl->RememberFocus();
+                break;
+            }
+            if (!HIWORD(wp)) impl->RestoreFocus();  // not while minimised
+            return 0;
+        case WM_SETFOCUS:
+            impl->RestoreFocus();
+            return 0;
         case WM_DPICHANGED:
             impl->OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
@@ -361,7 +448,8 @@ bool MainWindow::TranslateKeys(MSG& msg) {
     HWND window = impl_->hwnd;
     if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
     if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
-    // Tab and the arrow keys move between the controls as in a dialog.
+    if (impl_->OnKey(msg)) return true;
+    // The arrow keys move between the controls as in a dialog.
     return IsDialogMessageW(window, &msg) != FALSE;
 }
 
