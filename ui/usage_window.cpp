@@ -207,6 +207,17 @@ void ShowUsageWindow() {
     HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(), kUsageStyle, x, y, width, height,
                                 owner, nullptr, instance, &state);
     if (!hwnd) return;
+    // Wine draws every frame at the system's DPI, whatever the window's; keep the client area
+    // the layout needs there too. On Windows the frame is the DPI's and nothing moves.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    if (client.right != layout.client.cx || client.bottom != layout.client.cy) {
+        const int fixedWidth = width + layout.client.cx - client.right;
+        const int fixedHeight = height + layout.client.cy - client.bottom;
+        SetWindowPos(hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - fixedWidth) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - fixedHeight) / 2, fixedWidth, fixedHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SetLayoutDpi(hwnd, dpi);
     AddLabels(hwnd, instance, layout);
     ShowWindow(hwnd, SW_SHOWNORMAL);
