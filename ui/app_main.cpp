@@ -60,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     actions.openFontPage = [] { tw::ui::OpenFontDownloadPage(); };
     actions.save = [&] { tw::SaveSchemeFile(shown->Reader(), texts, tw::WindowsFileActionsPlatform()); };
     actions.apply = [&] {
-        const std::wstring gamePath = tw::WindowText(shown->Control(tw::ui::kGamePathBoxName));
+        const std::wstring gamePath = tw::WindowText(shown->GamePathBox());
         tw::ApplySchemeToGame(shown->Reader(), texts, gamePath, tw::WindowsFileActionsPlatform());
     };
 

@@ -2,9 +2,11 @@
 
 #include <commctrl.h>
 
+#include "ui/base_window.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
 #include "ui/control_factory.h"
+#include "ui/font_lists.h"
 #include "ui/gdi_object.h"
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
@@ -24,17 +26,6 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 // puts into its edit field only after the notification.
 constexpr UINT kListChosenMessage = WM_APP + 1;
 
-bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainWindowClass;
-    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
 POINT CentredOnWorkArea(int width, int height) {
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -47,14 +38,20 @@ void Run(const std::function<void()>& action) {
 
 }  // namespace
 
-struct MainWindow::Impl {
-    HWND hwnd = nullptr;
+struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
+    static constexpr const wchar_t* kClassName = kMainWindowClass;
+    static void DescribeClass(WNDCLASSEXW& wc) {
+        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    }
+
     MainWindowActions actions;
     ControlDirectory controls;
     LiveControlReader reader{controls};
     UniqueFont fieldFont;
     MainWindow* owner = nullptr;
 
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(HINSTANCE instance);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
@@ -66,11 +63,11 @@ struct MainWindow::Impl {
 
 HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
     switch (def.parent) {
-        case ParentKind::Window: return hwnd;
+        case ParentKind::Window: return Hwnd();
         case ParentKind::Tab: return controls.Tab();
         case ParentKind::PageGroup: return controls.Group(def.page);
     }
-    return hwnd;
+    return Hwnd();
 }
 
 bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
@@ -78,7 +75,7 @@ bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
     const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
     for (const ControlSpec& def : MainWindowLayout()) {
         HWND parent = ParentOf(def);
-        HWND control = parent ? CreateMainWindowControl(def, parent, hwnd, instance, fonts) : nullptr;
+        HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, fonts) : nullptr;
         if (!control) return false;
         controls.Add(def, control);
     }
@@ -95,7 +92,7 @@ void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
     bool refresh = false;
     switch (field) {
         case StyleField::FontName:
-            if (code == CBN_SELENDOK) PostMessageW(hwnd, kListChosenMessage, WPARAM(page), 0);
+            if (code == CBN_SELENDOK) PostMessageW(Hwnd(), kListChosenMessage, WPARAM(page), 0);
             refresh = code == CBN_EDITCHANGE || code == CBN_CLOSEUP;
             break;
         case StyleField::Bold:
@@ -143,54 +140,39 @@ LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
     const ControlSpec* def = controls.SpecOf(control);
     const std::optional<COLORREF> link = LinkTextColour(control);
     const bool label = def && (def->kind == ControlKind::Label || def->kind == ControlKind::CheckBox);
-    if (!link && !label) return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
+    if (!link && !label) return Default(WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
     SetTextColor(dc, link ? *link : RGB(0, 0, 0));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
-LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        auto* impl = static_cast<Impl*>(create->lpCreateParams);
-        impl->hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!impl) return DefWindowProcW(hwnd, msg, wp, lp);
-
+LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_COMMAND:
-            impl->OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+            OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
             return 0;
         case kListChosenMessage:
-            if (impl->owner) impl->owner->UpdatePreview(int(wp));
+            if (owner) owner->UpdatePreview(int(wp));
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lp);
-            if (header->hwndFrom == impl->controls.Tab() && header->code == TCN_SELCHANGE)
-                impl->ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
+            if (header->hwndFrom == controls.Tab() && header->code == TCN_SELCHANGE)
+                ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
             return 0;
         }
         case WM_CTLCOLORSTATIC:
-            return impl->OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+            return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_DESTROY:
-            Run(impl->actions.onDestroyed);
+            Run(actions.onDestroyed);
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            impl->hwnd = nullptr;
-            break;
         default:
             break;
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    return Default(msg, wp, lp);
 }
 
 std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowActions actions) {
-    if (!RegisterMainWindowClass(instance, WindowProc) || !RegisterColourPickerClass(instance) ||
-        !RegisterPreviewLabelClass(instance))
+    if (!Impl::Register(instance) || !RegisterColourPickerClass(instance) || !RegisterPreviewLabelClass(instance))
         return nullptr;
 
     auto impl = std::make_unique<Impl>();
@@ -211,14 +193,20 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowAct
 MainWindow::MainWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 MainWindow::~MainWindow() {
-    if (impl_->hwnd) {
+    if (impl_->Hwnd()) {
         // Destroying the window from here is no request of the user's to end the program.
         impl_->actions.onDestroyed = nullptr;
-        DestroyWindow(impl_->hwnd);
+        DestroyWindow(impl_->Hwnd());
     }
 }
 
-HWND MainWindow::Hwnd() const { return impl_->hwnd; }
+HWND MainWindow::Hwnd() const { return impl_->Hwnd(); }
+
+HWND MainWindow::GamePathBox() const { return impl_->controls.GamePathBox(); }
+
+HWND MainWindow::ApplyButton() const { return impl_->controls.ApplyButton(); }
+
+HWND MainWindow::FieldControl(StyleField field, int page) const { return impl_->controls.FieldControl(page, field); }
 
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 
@@ -229,6 +217,12 @@ void MainWindow::RestoreOfficialValues() {
         WriteOfficialValues(impl_->controls, page);
         UpdatePreview(page);
     }
+}
+
+void MainWindow::AddFontNames(std::vector<std::string> names) {
+    std::vector<HWND> boxes;
+    for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
+    ui::AddFontNames(boxes, names);
 }
 
 void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }
