@@ -34,8 +34,13 @@ public:
     // Reads page values from the live controls, for the harvest.
     const ControlReader& Reader() const;
 
-    // Puts every page back to the official values, refreshing each preview.
+    // Puts every page back to the official values, refreshing each preview: loading
+    // the official scheme.
     void RestoreOfficialValues();
+
+    // Writes every value of `scheme` into its control, page by page, refreshing each
+    // page's preview. The current page, the game path and the font lists are untouched.
+    void LoadScheme(const ControlReader& scheme);
 
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);
