@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "cfg/official_reader.h"
 #include "ui/base_window.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
@@ -14,8 +15,8 @@
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
 #include "ui/main_window_layout.h"
-#include "ui/official_restore.h"
 #include "ui/page_preview.h"
+#include "ui/page_values_writer.h"
 #include "ui/preview_label.h"
 #include "ui/start_up.h"
 #include "ui/system_menu.h"
@@ -292,9 +293,11 @@ HWND MainWindow::Control(std::string_view name) const { return impl_->controls.F
 
 const ControlReader& MainWindow::Reader() const { return impl_->reader; }
 
-void MainWindow::RestoreOfficialValues() {
+void MainWindow::RestoreOfficialValues() { LoadScheme(OfficialReader{}); }
+
+void MainWindow::LoadScheme(const ControlReader& scheme) {
     for (int page = 1; page <= kPageCount; ++page) {
-        WriteOfficialValues(impl_->controls, page);
+        WritePageValues(impl_->controls, page, scheme);
         UpdatePreview(page);
     }
 }

@@ -45,12 +45,17 @@ public:
     // Reads page values from the live controls, for the harvest.
     const ControlReader& Reader() const;
 
-    // Puts every page back to the official values, refreshing each preview.
+    // Puts every page back to the official values, refreshing each preview: loading
+    // the official scheme.
     void RestoreOfficialValues();
 
     // Appends the font names (ANSI bytes) to every page's font-name box, each name to
     // every box before the next. The edit texts stay as they are.
     void AddFontNames(std::vector<std::string> names);
+
+    // Writes every value of `scheme` into its control, page by page, refreshing each
+    // page's preview. The current page, the game path and the font lists are untouched.
+    void LoadScheme(const ControlReader& scheme);
 
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);
