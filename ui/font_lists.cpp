@@ -1,12 +1,10 @@
 #include "ui/font_lists.h"
 
 #include <algorithm>
-#include <array>
 
+#include "platform/dc_scope.h"
 #include "platform/dpi.h"
-#include "platform/font_enum.h"
 #include "platform/text.h"
-#include "scheme/float_text_page.h"
 #include "ui/layout_dpi.h"
 
 namespace tw::ui {
@@ -18,9 +16,9 @@ constexpr int kItemMargin = 8;
 int WidestItem(HWND combo) {
     const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
     if (count <= 0) return 0;
-    HDC dc = GetDC(combo);
+    const WindowDc dc(combo);
     if (!dc) return 0;
-    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    const SelectedObject font(dc.get(), HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
     int widest = 0;
     std::wstring item;
     for (LRESULT i = 0; i < count; ++i) {
@@ -29,10 +27,9 @@ int WidestItem(HWND combo) {
         item.assign(std::size_t(length) + 1, L'\0');
         const LRESULT got = SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
         SIZE extent{};
-        if (got > 0 && GetTextExtentPoint32W(dc, item.c_str(), int(got), &extent)) widest = std::max(widest, int(extent.cx));
+        if (got > 0 && GetTextExtentPoint32W(dc.get(), item.c_str(), int(got), &extent))
+            widest = std::max(widest, int(extent.cx));
     }
-    SelectObject(dc, old);
-    ReleaseDC(combo, dc);
     return widest;
 }
 
@@ -67,7 +64,7 @@ void FitDroppedWidth(HWND combo, int dpi) {
     if (const int width = DroppedWidth(combo, dpi)) SetDroppedWidth(combo, width);
 }
 
-void AddFontNames(const ControlLookup& controls, const std::vector<std::string>& names) {
+void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& names) {
     std::vector<std::wstring> items;
     items.reserve(names.size());
     std::size_t storage = 0;
@@ -76,18 +73,16 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
         storage += (items.back().size() + 1) * sizeof(wchar_t);
     }
 
-    std::array<HWND, kPageCount> boxes{};
-    std::array<bool, kPageCount> paused{};
-    for (int page = 1; page <= kPageCount; ++page) {
-        HWND box = controls(ControlName(StyleField::FontName, page));
-        boxes[std::size_t(page - 1)] = box;
+    std::vector<bool> paused(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        HWND box = boxes[i];
         if (!box) continue;
         // Room for every item at once and no painting per item: thousands of fonts stay quick.
         SendMessageW(box, CB_INITSTORAGE, items.size(), storage);
         // Turning painting back on also makes a window visible, so leave hidden boxes alone.
         if (GetWindowLongW(box, GWL_STYLE) & WS_VISIBLE) {
             SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-            paused[std::size_t(page - 1)] = true;
+            paused[i] = true;
         }
     }
     for (const std::wstring& item : items) {
@@ -111,6 +106,5 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
     }
 }
 
-void FillFontLists(const ControlLookup& controls) { AddFontNames(controls, SystemFontList()); }
 
 }  // namespace tw::ui

@@ -5,20 +5,23 @@
 
 #include <string>
 
+#include "cfg/official_reader.h"
 #include "platform/dpi.h"
 #include "ui/app_icon.h"
+#include "ui/base_window.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
 #include "ui/control_factory.h"
 #include "ui/dpi_fonts.h"
+#include "ui/font_lists.h"
 #include "ui/gdi_object.h"
 #include "ui/keyboard_focus.h"
 #include "ui/layout_dpi.h"
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
 #include "ui/main_window_layout.h"
-#include "ui/official_restore.h"
 #include "ui/page_preview.h"
+#include "ui/page_values_writer.h"
 #include "ui/preview_label.h"
 #include "ui/start_up.h"
 #include "ui/system_menu.h"
@@ -60,19 +63,6 @@ std::wstring FirstDroppedFile(HDROP drop) {
     return path;
 }
 
-bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadAppIcon(instance, false);
-    wc.hIconSm = LoadAppIcon(instance, true);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainWindowClass;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
 // The client area the layout needs at 96 DPI: the described outer size less the 96-DPI frame.
 SIZE BaseClientSize() {
     RECT frame{0, 0, 0, 0};
@@ -105,8 +95,14 @@ RECT CentredIn(const RECT& work, SIZE size) {
 
 }  // namespace
 
-struct MainWindow::Impl {
-    HWND hwnd = nullptr;
+struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
+    static constexpr const wchar_t* kClassName = kMainWindowClass;
+    static void DescribeClass(WNDCLASSEXW& wc) {
+        wc.hIcon = LoadAppIcon(wc.hInstance, false);
+        wc.hIconSm = LoadAppIcon(wc.hInstance, true);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    }
+
     MainWindowHandler* handler = nullptr;
     bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
     AcceleratorTable shortcuts;
@@ -117,6 +113,7 @@ struct MainWindow::Impl {
     HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
     MainWindow* owner = nullptr;
 
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(HINSTANCE instance);
     void OnDpiChanged(int newDpi, const RECT& suggested);
     HWND ParentOf(const ControlSpec& def) const;
@@ -137,18 +134,18 @@ struct MainWindow::Impl {
 
 HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
     switch (def.parent) {
-        case ParentKind::Window: return hwnd;
+        case ParentKind::Window: return Hwnd();
         case ParentKind::Tab: return controls.Tab();
         case ParentKind::PageGroup: return controls.Group(def.page);
     }
-    return hwnd;
+    return Hwnd();
 }
 
 bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
     const ControlFonts view = fonts->View();
     for (const ControlSpec& def : MainWindowLayout()) {
         HWND parent = ParentOf(def);
-        HWND control = parent ? CreateMainWindowControl(def, parent, hwnd, instance, view, dpi) : nullptr;
+        HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, view, dpi) : nullptr;
         if (!control) return false;
         controls.Add(def, control);
     }
@@ -162,13 +159,13 @@ void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
         auto newFonts = std::make_unique<WindowFonts>(newDpi);
         const ControlFonts view = newFonts->View();
         dpi = newDpi;
-        SetLayoutDpi(hwnd, dpi);
+        SetLayoutDpi(Hwnd(), dpi);
         controls.ForEach([&](HWND control, const ControlSpec& def) { FitControlToDpi(def, control, view, dpi); });
         fonts = std::move(newFonts);
     }
-    SetWindowPos(hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+    SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void MainWindow::Impl::ShowPage(int page) {
@@ -232,11 +229,11 @@ bool MainWindow::Impl::OnKey(const MSG& msg) {
 
 void MainWindow::Impl::RememberFocus() {
     HWND focus = GetFocus();
-    if (focus && IsChild(hwnd, focus)) lastFocus = focus;
+    if (focus && IsChild(Hwnd(), focus)) lastFocus = focus;
 }
 
 void MainWindow::Impl::RestoreFocus() {
-    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(hwnd, lastFocus) &&
+    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(Hwnd(), lastFocus) &&
                         IsWindowVisible(lastFocus) && IsWindowEnabled(lastFocus);
     if (usable) {
         SetFocus(lastFocus);
@@ -250,7 +247,7 @@ void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
     bool refresh = false;
     switch (field) {
         case StyleField::FontName:
-            if (code == CBN_SELENDOK) PostMessageW(hwnd, kListChosenMessage, WPARAM(page), 0);
+            if (code == CBN_SELENDOK) PostMessageW(Hwnd(), kListChosenMessage, WPARAM(page), 0);
             refresh = code == CBN_EDITCHANGE || code == CBN_CLOSEUP;
             break;
         case StyleField::Bold:
@@ -302,7 +299,7 @@ LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
     const ControlSpec* def = controls.SpecOf(control);
     const std::optional<COLORREF> link = LinkTextColour(control);
     const bool label = def && (def->kind == ControlKind::Label || def->kind == ControlKind::CheckBox);
-    if (!link && !label) return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
+    if (!link && !label) return Default(WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
     SetTextColor(dc, link ? *link : RGB(0, 0, 0));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -315,7 +312,7 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
         case SystemCommand::OpenScheme: handler->OpenSchemeFile(); break;
         case SystemCommand::LoadGameScheme:
             // The menu greys the item, but WM_SYSCOMMAND can arrive without the menu.
-            if (IsWindowEnabled(controls.Find(kApplyButtonName))) handler->LoadGameScheme();
+            if (IsWindowEnabled(controls.ApplyButton())) handler->LoadGameScheme();
             break;
         case SystemCommand::RestoreGameOriginal:
             if (handler->GameBackupExists()) handler->RestoreGameOriginal();
@@ -326,79 +323,64 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
 
 void MainWindow::Impl::OnSystemMenuOpening() {
     // Decided each time the menu opens: the game path and its folder change while the program runs.
-    UpdateSchemeCommands(hwnd, IsWindowEnabled(controls.Find(kApplyButtonName)) != FALSE,
+    UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE,
                          handler->GameBackupExists());
 }
 
-LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        auto* impl = static_cast<Impl*>(create->lpCreateParams);
-        impl->hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!impl) return DefWindowProcW(hwnd, msg, wp, lp);
-
+LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_COMMAND:
-            impl->OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+            OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
             return 0;
         case kListChosenMessage:
-            if (impl->owner) impl->owner->UpdatePreview(int(wp));
+            if (owner) owner->UpdatePreview(int(wp));
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lp);
-            if (header->hwndFrom == impl->controls.Tab() && header->code == TCN_SELCHANGE)
-                impl->ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
+            if (header->hwndFrom == controls.Tab() && header->code == TCN_SELCHANGE)
+                ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
             return 0;
         }
         case WM_CTLCOLORSTATIC:
-            return impl->OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+            return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SYSCOMMAND:
-            if (impl->OnSystemCommand(wp)) return 0;
+            if (OnSystemCommand(wp)) return 0;
             break;
         case WM_INITMENUPOPUP:
-            if (HIWORD(lp)) impl->OnSystemMenuOpening();
+            if (HIWORD(lp)) OnSystemMenuOpening();
             break;
         case WM_DROPFILES: {
             const HDROP drop = reinterpret_cast<HDROP>(wp);
             const std::wstring path = FirstDroppedFile(drop);
             DragFinish(drop);
-            if (!path.empty()) impl->handler->OpenDroppedFile(path);
+            if (!path.empty()) handler->OpenDroppedFile(path);
             return 0;
         }
         case WM_ACTIVATE:
             if (LOWORD(wp) == WA_INACTIVE) {
-                impl->RememberFocus();
+                RememberFocus();
                 break;
             }
-            if (!HIWORD(wp)) impl->RestoreFocus();  // not while minimised
+            if (!HIWORD(wp)) RestoreFocus();  // not while minimised
             return 0;
         case WM_SETFOCUS:
-            impl->RestoreFocus();
+            RestoreFocus();
             return 0;
         case WM_DPICHANGED:
-            impl->OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+            OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
             return 0;
         case WM_DESTROY:
-            if (!impl->destroyedByOwner) impl->handler->OnDestroyed();
+            ClearLayoutDpi(Hwnd());
+            if (!destroyedByOwner) handler->OnDestroyed();
             return 0;
-        case WM_NCDESTROY:
-            ClearLayoutDpi(hwnd);
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            impl->hwnd = nullptr;
-            break;
         default:
             break;
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    return Default(msg, wp, lp);
 }
 
 std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHandler& handler) {
-    if (!RegisterMainWindowClass(instance, WindowProc) || !RegisterColourPickerClass(instance) ||
-        !RegisterPreviewLabelClass(instance))
+    if (!Impl::Register(instance) || !RegisterColourPickerClass(instance) || !RegisterPreviewLabelClass(instance))
         return nullptr;
 
     auto impl = std::make_unique<Impl>();
@@ -435,17 +417,25 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
 MainWindow::MainWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 MainWindow::~MainWindow() {
-    if (impl_->hwnd) {
+    if (impl_->Hwnd()) {
         // Destroying the window from here is no request of the user's to end the program.
         impl_->destroyedByOwner = true;
-        DestroyWindow(impl_->hwnd);
+        DestroyWindow(impl_->Hwnd());
     }
 }
 
-HWND MainWindow::Hwnd() const { return impl_->hwnd; }
+HWND MainWindow::Hwnd() const { return impl_->Hwnd(); }
+
+int MainWindow::Dpi() const { return impl_->dpi; }
+
+HWND MainWindow::GamePathBox() const { return impl_->controls.GamePathBox(); }
+
+HWND MainWindow::ApplyButton() const { return impl_->controls.ApplyButton(); }
+
+HWND MainWindow::FieldControl(StyleField field, int page) const { return impl_->controls.FieldControl(page, field); }
 
 bool MainWindow::TranslateKeys(MSG& msg) {
-    HWND window = impl_->hwnd;
+    HWND window = impl_->Hwnd();
     if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
     if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
     if (impl_->OnKey(msg)) return true;
@@ -453,17 +443,23 @@ bool MainWindow::TranslateKeys(MSG& msg) {
     return IsDialogMessageW(window, &msg) != FALSE;
 }
 
-int MainWindow::Dpi() const { return impl_->dpi; }
-
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 
 const ControlReader& MainWindow::Reader() const { return impl_->reader; }
 
-void MainWindow::RestoreOfficialValues() {
+void MainWindow::RestoreOfficialValues() { LoadScheme(OfficialReader{}); }
+
+void MainWindow::LoadScheme(const ControlReader& scheme) {
     for (int page = 1; page <= kPageCount; ++page) {
-        WriteOfficialValues(impl_->controls, page);
+        WritePageValues(impl_->controls, page, scheme);
         UpdatePreview(page);
     }
+}
+
+void MainWindow::AddFontNames(std::vector<std::string> names) {
+    std::vector<HWND> boxes;
+    for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
+    ui::AddFontNames(boxes, names);
 }
 
 void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/dpi.h"
 #include "platform/modal_scope.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "platform/dc_scope.h"
+#include "platform/dpi.h"
 #include "ui/app_icon.h"
+#include "ui/base_window.h"
 #include "ui/dpi_fonts.h"
 #include "ui/gdi_object.h"
 #include "ui/layout_dpi.h"
@@ -39,8 +41,20 @@ constexpr DWORD kUsageStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 // A label's thin border, one pixel at every DPI.
 constexpr int kLabelBorder = 1;
 
-struct UsageState {
-    explicit UsageState(int dpi) : instructionsFont(dpi), statementFont(CreateStatementFont(dpi)) {}
+// The window's state lives on the stack of ShowUsageWindow, which outlasts the window.
+struct UsageWindow : BaseWindow<UsageWindow, StateOwner::Caller> {
+    static constexpr const wchar_t* kClassName = kUsageWindowClass;
+    static void DescribeClass(WNDCLASSEXW& wc) {
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.hIcon = LoadAppIcon(wc.hInstance, false);
+        wc.hIconSm = LoadAppIcon(wc.hInstance, true);
+    }
+
+    // The fonts at the DPI of the window it opens over.
+    explicit UsageWindow(int dpi) : instructionsFont(dpi), statementFont(CreateStatementFont(dpi)) {}
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     GuiFont instructionsFont;
     UniqueFont statementFont;
     bool closeAsked = false;
@@ -70,7 +84,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     RECT box = item.rcItem;
     FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
     const std::wstring text = WindowText(item.hwndItem);
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    const SelectedObject selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     constexpr UINT kFormat = kUsageTextFormat;
@@ -79,54 +93,32 @@ void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     const int spare = (box.bottom - box.top) - (measured.bottom - measured.top);
     box.top += std::max(0, spare / 2);
     DrawTextW(dc, text.c_str(), int(text.size()), &box, kFormat);
-    SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK UsageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* state = reinterpret_cast<UsageState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT UsageWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_NCCREATE:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-            break;
         case WM_CLOSE:
             // The modal loop destroys the window once the other windows are enabled again.
-            if (state) state->closeAsked = true;
+            closeAsked = true;
             return 0;
         case WM_KEYDOWN:
             if (wp == VK_ESCAPE) {
-                SendMessageW(hwnd, WM_CLOSE, 0, 0);
+                SendMessageW(Hwnd(), WM_CLOSE, 0, 0);
                 return 0;
             }
             break;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             const LabelLook* look = LookOf(int(item->CtlID));
-            if (!look || !state) break;
-            HFONT font = look->id == kStatementLabelId ? state->statementFont.get() : state->instructionsFont.get();
+            if (!look) break;
+            HFONT font = look->id == kStatementLabelId ? statementFont.get() : instructionsFont.get();
             DrawLabel(*item, font, look->colour);
             return TRUE;
         }
         default:
             break;
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-bool RegisterUsageClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(instance, kUsageWindowClass, &existing)) return true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = UsageProc;
-    wc.hInstance = instance;
-    wc.hIcon = LoadAppIcon(instance, false);
-    wc.hIconSm = LoadAppIcon(instance, true);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kUsageWindowClass;
-    return RegisterClassExW(&wc) != 0;
+    return Default(msg, wp, lp);
 }
 
 void AddLabels(HWND hwnd, HINSTANCE instance, const UsageLayout& layout) {
@@ -142,10 +134,9 @@ void AddLabels(HWND hwnd, HINSTANCE instance, const UsageLayout& layout) {
 // The height a label needs for its text at `width` outer pixels, borders included.
 int NeededHeight(HDC dc, HFONT font, std::string_view utf8, int width) {
     const std::wstring text = WidenUtf8(utf8);
-    HGDIOBJ old = SelectObject(dc, font);
+    const SelectedObject selected(dc, font);
     RECT box{0, 0, width - 2 * kLabelBorder, 0};
     DrawTextW(dc, text.c_str(), int(text.size()), &box, kUsageTextFormat | DT_CALCRECT);
-    SelectObject(dc, old);
     return int(box.bottom - box.top) + 2 * kLabelBorder;
 }
 
@@ -173,13 +164,12 @@ UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFo
     const int gap = layout.statement.top - layout.instructions.bottom;
     const int below = layout.client.cy - layout.statement.bottom;
 
-    HDC dc = GetDC(nullptr);
-    if (!dc) return layout;
-    const int instructionsHeight =
-        NeededHeight(dc, instructionsFont, kUsageInstructions, layout.instructions.right - layout.instructions.left);
+    const WindowDc screen;
+    if (!screen) return layout;
+    const int instructionsHeight = NeededHeight(screen.get(), instructionsFont, kUsageInstructions,
+                                                layout.instructions.right - layout.instructions.left);
     const int statementHeight =
-        NeededHeight(dc, statementFont, kUsageStatement, layout.statement.right - layout.statement.left);
-    ReleaseDC(nullptr, dc);
+        NeededHeight(screen.get(), statementFont, kUsageStatement, layout.statement.right - layout.statement.left);
 
     layout.instructions.bottom = std::max<LONG>(layout.instructions.bottom, layout.instructions.top + instructionsHeight);
     const LONG statementHeightNow = std::max<LONG>(layout.statement.bottom - layout.statement.top, statementHeight);
@@ -191,11 +181,11 @@ UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFo
 
 void ShowUsageWindow() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterUsageClass(instance)) return;
+    if (!UsageWindow::Register(instance)) return;
 
     HWND owner = GetActiveWindow();
     const int dpi = LayoutDpi(owner);
-    UsageState state(dpi);
+    UsageWindow state(dpi);
     const UsageLayout layout = LayOutUsageWindow(dpi, state.instructionsFont.get(), state.statementFont.get());
     RECT outer{0, 0, layout.client.cx, layout.client.cy};
     AdjustWindowRectForDpi(outer, kUsageStyle, 0, dpi);
