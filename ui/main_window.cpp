@@ -110,6 +110,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     LiveControlReader reader{controls};
     int dpi = kBaseDpi;
     std::unique_ptr<WindowFonts> fonts;
+    WindowIcons icons;
     HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
     MainWindow* owner = nullptr;
 
@@ -162,6 +163,7 @@ void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
         SetLayoutDpi(Hwnd(), dpi);
         controls.ForEach([&](HWND control, const ControlSpec& def) { FitControlToDpi(def, control, view, dpi); });
         fonts = std::move(newFonts);
+        icons.SetFor(Hwnd(), dpi);
     }
     SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -407,6 +409,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     state->dpi = dpi;
     SetLayoutDpi(hwnd, dpi);
     state->fonts = std::make_unique<WindowFonts>(dpi);
+    state->icons.SetFor(hwnd, dpi);
     if (!state->CreateControls(instance)) return nullptr;  // the destructor destroys the window
     AddSchemeCommands(hwnd);
     DragAcceptFiles(hwnd, TRUE);

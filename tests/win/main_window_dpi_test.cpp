@@ -17,6 +17,8 @@
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/main_window_test_util.h"
+#include "ui/colour_palette.h"
+#include "ui/colour_picker.h"
 #include "ui/main_window_layout.h"
 #include "ui/preview_picture.h"
 
@@ -246,6 +248,29 @@ TEST_F(MainWindowDpiTest, PreviewShowsThePictureScaledToTheDpi) {
     DeleteDC(source);
     SelectObject(dc, old);
     DeleteDC(dc);
+}
+
+TEST_F(MainWindowDpiTest, ThePickersPaletteAndItsSwatchesScaleWithTheDpi) {
+    HWND picker = C("颜色选择器_字体颜色_1");
+    for (int dpi : {96, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        ChangeDpi(dpi);
+        SendMessageW(picker, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        HWND palette = ui::GetPickerPalette(picker);
+        ASSERT_NE(palette, nullptr);
+        const RECT first = ui::PaletteItemRect(palette, 0);
+        const RECT second = ui::PaletteItemRect(palette, 1);
+        EXPECT_EQ(first.right - first.left, Scaled(18, dpi));
+        EXPECT_EQ(first.bottom - first.top, Scaled(18, dpi));
+        EXPECT_EQ(second.left, first.right);
+        RECT client{};
+        GetClientRect(palette, &client);
+        EXPECT_GE(client.right, ui::kPaletteColumns * Scaled(18, dpi));
+        const RECT more = ui::PaletteItemRect(palette, ui::kMoreColoursItem);
+        EXPECT_LE(more.bottom, client.bottom);
+        SendMessageW(palette, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_EQ(ui::GetPickerPalette(picker), nullptr);
+    }
 }
 
 TEST_F(MainWindowDpiTest, TwentyDpiChangesLeaveTheGdiObjectCountUnchanged) {
