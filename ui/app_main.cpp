@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
+#include "ui/file_action_messages.h"
 #include "ui/font_download.h"
 #include "ui/main_window.h"
 #include "ui/start_up.h"
@@ -23,6 +24,10 @@ namespace {
 void EnterProgramFolder() {
     const std::wstring folder = tw::WindowsFileActionsPlatform().ProgramFolder();
     if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
+}
+
+void ReportFileAction(tw::ui::FileAction action, tw::FileOutcome outcome) {
+    if (const auto box = tw::ui::FileActionMessage(action, outcome)) tw::ShowMessageBox(box->text, box->title);
 }
 
 int RunMessageLoop(HWND window) {
@@ -58,10 +63,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     actions.browse = [&] { tw::ui::BrowseGamePath(*shown); };
     actions.showUsage = [] { tw::ui::ShowUsageWindow(); };
     actions.openFontPage = [] { tw::ui::OpenFontDownloadPage(); };
-    actions.save = [&] { tw::SaveSchemeFile(shown->Reader(), texts, tw::WindowsFileActionsPlatform()); };
+    actions.save = [&] {
+        ReportFileAction(tw::ui::FileAction::Save,
+                         tw::SaveSchemeFile(shown->Reader(), texts, tw::WindowsFileActionsPlatform()));
+    };
     actions.apply = [&] {
         const std::wstring gamePath = tw::WindowText(shown->Control(tw::ui::kGamePathBoxName));
-        tw::ApplySchemeToGame(shown->Reader(), texts, gamePath, tw::WindowsFileActionsPlatform());
+        ReportFileAction(tw::ui::FileAction::Apply,
+                         tw::ApplySchemeToGame(shown->Reader(), texts, gamePath, tw::WindowsFileActionsPlatform()));
     };
 
     std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, std::move(actions));
