@@ -1,6 +1,9 @@
 #include "ui/main_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
+
+#include <string>
 
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
@@ -12,6 +15,8 @@
 #include "ui/official_restore.h"
 #include "ui/page_preview.h"
 #include "ui/preview_label.h"
+#include "ui/start_up.h"
+#include "ui/system_menu.h"
 
 namespace tw::ui {
 namespace {
@@ -23,6 +28,32 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 // Posted when a font is chosen from a list, so the preview reads the name the combo box
 // puts into its edit field only after the notification.
 constexpr UINT kListChosenMessage = WM_APP + 1;
+
+// The keyboard shortcuts' command, distinct from every control ID.
+constexpr WORD kOpenSchemeShortcut = 0x7F01;
+
+// Sole owner of the window's shortcut table.
+struct AcceleratorTable {
+    HACCEL handle = nullptr;
+    AcceleratorTable() {
+        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
+        handle = CreateAcceleratorTableW(keys, int(std::size(keys)));
+    }
+    ~AcceleratorTable() {
+        if (handle) DestroyAcceleratorTable(handle);
+    }
+    AcceleratorTable(const AcceleratorTable&) = delete;
+    AcceleratorTable& operator=(const AcceleratorTable&) = delete;
+};
+
+// The first file of a drop; the others are ignored, as one scheme fills the pages.
+std::wstring FirstDroppedFile(HDROP drop) {
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    const UINT copied = DragQueryFileW(drop, 0, path.data(), length + 1);
+    path.resize(copied);
+    return path;
+}
 
 bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
     WNDCLASSW wc{};
@@ -41,15 +72,13 @@ POINT CentredOnWorkArea(int width, int height) {
     return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
 }
 
-void Run(const std::function<void()>& action) {
-    if (action) action();
-}
-
 }  // namespace
 
 struct MainWindow::Impl {
     HWND hwnd = nullptr;
-    MainWindowActions actions;
+    MainWindowHandler* handler = nullptr;
+    bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
+    AcceleratorTable shortcuts;
     ControlDirectory controls;
     LiveControlReader reader{controls};
     UniqueFont fieldFont;
@@ -62,6 +91,8 @@ struct MainWindow::Impl {
     void OnFieldEvent(int page, StyleField field, int code);
     void OnRole(Role role, int code);
     LRESULT OnColourStatic(HDC dc, HWND control);
+    bool OnSystemCommand(WPARAM wp);
+    void OnSystemMenuOpening();
 };
 
 HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
@@ -114,25 +145,29 @@ void MainWindow::Impl::OnRole(Role role, int code) {
             if (clicked) owner->RestoreOfficialValues();
             break;
         case Role::SaveButton:
-            if (clicked) Run(actions.save);
+            if (clicked) handler->Save();
             break;
         case Role::ApplyButton:
-            if (clicked) Run(actions.apply);
+            if (clicked) handler->Apply();
             break;
         case Role::BrowseButton:
-            if (clicked) Run(actions.browse);
+            if (clicked) handler->Browse();
             break;
         case Role::UsageLink:
-            if (code == kLinkPressed) Run(actions.showUsage);
+            if (code == kLinkPressed) handler->ShowUsage();
             break;
         case Role::FontPageLink:
-            if (code == kLinkPressed) Run(actions.openFontPage);
+            if (code == kLinkPressed) handler->OpenFontPage();
             break;
         case Role::None: break;
     }
 }
 
 void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
+    if (!from && code == 1 && id == kOpenSchemeShortcut) {
+        handler->OpenSchemeFile();
+        return;
+    }
     // Only the directory's own controls speak; an ID alone could come from anywhere.
     if (!from || !controls.SpecOf(from)) return;
     if (auto field = FieldOfId(id)) OnFieldEvent(field->page, field->field, code);
@@ -147,6 +182,28 @@ LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
     SetTextColor(dc, link ? *link : RGB(0, 0, 0));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
+    const std::optional<SystemCommand> command = SchemeCommandOf(wp);
+    if (!command) return false;
+    switch (*command) {
+        case SystemCommand::OpenScheme: handler->OpenSchemeFile(); break;
+        case SystemCommand::LoadGameScheme:
+            // The menu greys the item, but WM_SYSCOMMAND can arrive without the menu.
+            if (IsWindowEnabled(controls.Find(kApplyButtonName))) handler->LoadGameScheme();
+            break;
+        case SystemCommand::RestoreGameOriginal:
+            if (handler->GameBackupExists()) handler->RestoreGameOriginal();
+            break;
+    }
+    return true;
+}
+
+void MainWindow::Impl::OnSystemMenuOpening() {
+    // Decided each time the menu opens: the game path and its folder change while the program runs.
+    UpdateSchemeCommands(hwnd, IsWindowEnabled(controls.Find(kApplyButtonName)) != FALSE,
+                         handler->GameBackupExists());
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -175,8 +232,21 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
         }
         case WM_CTLCOLORSTATIC:
             return impl->OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_SYSCOMMAND:
+            if (impl->OnSystemCommand(wp)) return 0;
+            break;
+        case WM_INITMENUPOPUP:
+            if (HIWORD(lp)) impl->OnSystemMenuOpening();
+            break;
+        case WM_DROPFILES: {
+            const HDROP drop = reinterpret_cast<HDROP>(wp);
+            const std::wstring path = FirstDroppedFile(drop);
+            DragFinish(drop);
+            if (!path.empty()) impl->handler->OpenDroppedFile(path);
+            return 0;
+        }
         case WM_DESTROY:
-            Run(impl->actions.onDestroyed);
+            if (!impl->destroyedByOwner) impl->handler->OnDestroyed();
             return 0;
         case WM_NCDESTROY:
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
@@ -188,13 +258,13 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM l
     return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
-std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowActions actions) {
+std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHandler& handler) {
     if (!RegisterMainWindowClass(instance, WindowProc) || !RegisterColourPickerClass(instance) ||
         !RegisterPreviewLabelClass(instance))
         return nullptr;
 
     auto impl = std::make_unique<Impl>();
-    impl->actions = std::move(actions);
+    impl->handler = &handler;
     Impl* state = impl.get();
     std::unique_ptr<MainWindow> window(new MainWindow(std::move(impl)));
     state->owner = window.get();
@@ -204,7 +274,9 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowAct
                                 kMainWindowHeight, nullptr, nullptr, instance, state);
     if (!hwnd) return nullptr;
     if (!state->CreateControls(instance)) return nullptr;  // the destructor destroys the window
-    if (state->actions.onCreated) state->actions.onCreated(*window);
+    AddSchemeCommands(hwnd);
+    DragAcceptFiles(hwnd, TRUE);
+    handler.OnCreated(*window);
     return window;
 }
 
@@ -213,12 +285,20 @@ MainWindow::MainWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 MainWindow::~MainWindow() {
     if (impl_->hwnd) {
         // Destroying the window from here is no request of the user's to end the program.
-        impl_->actions.onDestroyed = nullptr;
+        impl_->destroyedByOwner = true;
         DestroyWindow(impl_->hwnd);
     }
 }
 
 HWND MainWindow::Hwnd() const { return impl_->hwnd; }
+
+bool MainWindow::TranslateKeys(MSG& msg) {
+    HWND window = impl_->hwnd;
+    if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
+    if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
+    // Tab and the arrow keys move between the controls as in a dialog.
+    return IsDialogMessageW(window, &msg) != FALSE;
+}
 
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 

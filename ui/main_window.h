@@ -4,39 +4,29 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <string_view>
 
 #include "cfg/control_reader.h"
+#include "ui/main_window_handler.h"
 
 namespace tw::ui {
-
-class MainWindow;
-
-// What the window runs for the events that belong to other parts of the program.
-struct MainWindowActions {
-    // After every control exists, before the window is shown; Create has not returned yet,
-    // so the window is handed over.
-    std::function<void(MainWindow&)> onCreated;
-    std::function<void()> onDestroyed;   // the program posts its quit message here
-    std::function<void()> save;          // 按钮_保存方案
-    std::function<void()> apply;         // 按钮_直接应用方案
-    std::function<void()> browse;        // 按钮_浏览
-    std::function<void()> showUsage;     // 超级链接框1, left button pressed
-    std::function<void()> openFontPage;  // 超级链接框2, left button pressed
-};
 
 class MainWindow {
 public:
     // Registers the window classes, creates the window with all its controls and runs
-    // actions.onCreated. The window is not shown yet. Returns nullptr on failure.
-    static std::unique_ptr<MainWindow> Create(HINSTANCE instance, MainWindowActions actions);
+    // handler.OnCreated. The window is not shown yet. Returns nullptr on failure. The
+    // handler must outlive the window.
+    static std::unique_ptr<MainWindow> Create(HINSTANCE instance, MainWindowHandler& handler);
     ~MainWindow();
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
     HWND Hwnd() const;
+
+    // Gives the window's keyboard shortcuts and dialog navigation the first look at a
+    // queued message. True when it was handled and must not be dispatched.
+    bool TranslateKeys(MSG& msg);
 
     // The control of that name (UTF-8, e.g. "组合框_字体名称_7"), or nullptr.
     HWND Control(std::string_view name) const;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/win/created_handler.h"
 #include "bench/win/process_timing.h"
 #include "platform/font_enum.h"
 #include "platform/text.h"
@@ -71,8 +72,7 @@ void TimeCreatedSteps() {
     InitCommonControlsEx(&icc);
     double restore = 0, enumerate = 0, fill = 0, discover = 0;
     std::size_t listed = 0;
-    tw::ui::MainWindowActions actions;
-    actions.onCreated = [&](tw::ui::MainWindow& window) {
+    CreatedHandler handler([&](tw::ui::MainWindow& window) {
         auto start = Clock::now();
         window.RestoreOfficialValues();
         restore = MsSince(start);
@@ -86,9 +86,9 @@ void TimeCreatedSteps() {
         start = Clock::now();
         tw::ui::DiscoverGamePath(window.Control(tw::ui::kGamePathBoxName), window.Control(tw::ui::kApplyButtonName));
         discover = MsSince(start);
-    };
+    });
     const auto start = Clock::now();
-    auto window = tw::ui::MainWindow::Create(GetModuleHandleW(nullptr), std::move(actions));
+    auto window = tw::ui::MainWindow::Create(GetModuleHandleW(nullptr), handler);
     const double create = MsSince(start);
     if (!window) {
         std::printf("main window could not be created\n");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/win/created_handler.h"
 #include "bench/win/process_timing.h"
 #include "ui/main_window.h"
 
@@ -42,10 +43,9 @@ void TimeStartUp(int runs) {
 void TimeInProcess() {
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
-    tw::ui::MainWindowActions actions;
-    actions.onCreated = [](tw::ui::MainWindow& w) { w.RestoreOfficialValues(); };
+    CreatedHandler handler([](tw::ui::MainWindow& w) { w.RestoreOfficialValues(); });
     const auto start = Clock::now();
-    auto window = tw::ui::MainWindow::Create(GetModuleHandleW(nullptr), std::move(actions));
+    auto window = tw::ui::MainWindow::Create(GetModuleHandleW(nullptr), handler);
     const double createMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (!window) {
         std::printf("main window could not be created\n");

@@ -1,8 +1,6 @@
 #pragma once
 // One main window for the whole test process, created on first use and destroyed when
-// the tests end: creating and destroying a top-level window is slow under Wine. Its
-// actions count their calls; its created event records what the window held before the
-// official values went in, then restores them as the program does.
+// the tests end: creating and destroying a top-level window is slow under Wine.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -11,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/window_text.h"
 #include "scheme/float_text_page.h"
@@ -20,6 +19,8 @@ namespace tw::test {
 
 struct ActionCounts {
     int save = 0, apply = 0, browse = 0, showUsage = 0, openFontPage = 0, destroyed = 0;
+    int openScheme = 0, loadGameScheme = 0, restoreGameOriginal = 0;
+    std::vector<std::wstring> dropped;
 };
 
 // What the created event saw.
@@ -31,36 +32,50 @@ struct CreatedSnapshot {
     std::map<std::string, LRESULT> checks;      // every check box by name
 };
 
+// Counts the window's requests; its created event records what the window held before
+// the official values went in, then restores them as the program does.
+class CountingHandler final : public ui::MainWindowHandler {
+public:
+    void OnCreated(ui::MainWindow& w) override {
+        created.ran = true;
+        created.windowVisible = IsWindowVisible(w.Hwnd()) != FALSE;
+        created.lastControlExisted = w.Control("超级链接框2") != nullptr;
+        for (const FloatTextPage& page : Pages())
+            for (StyleField field : kAllFields) {
+                const std::string name = ControlName(field, page.number);
+                HWND control = w.Control(name);
+                if (!control) continue;
+                if (KindOf(field) == ValueKind::Flag)
+                    created.checks[name] = SendMessageW(control, BM_GETCHECK, 0, 0);
+                else if (KindOf(field) == ValueKind::Text)
+                    created.texts[name] = WindowText(control);
+            }
+        w.RestoreOfficialValues();
+    }
+    void OnDestroyed() override { ++counts.destroyed; }
+    void Save() override { ++counts.save; }
+    void Apply() override { ++counts.apply; }
+    void Browse() override { ++counts.browse; }
+    void ShowUsage() override { ++counts.showUsage; }
+    void OpenFontPage() override { ++counts.openFontPage; }
+    void OpenSchemeFile() override { ++counts.openScheme; }
+    void LoadGameScheme() override { ++counts.loadGameScheme; }
+    void RestoreGameOriginal() override { ++counts.restoreGameOriginal; }
+    bool GameBackupExists() override { return backupExists; }
+    void OpenDroppedFile(const std::wstring& path) override { counts.dropped.push_back(path); }
+
+    ActionCounts counts;
+    CreatedSnapshot created;
+    bool backupExists = false;
+};
+
 class SharedMainWindow : public testing::Environment {
 public:
     // The window, or nullptr when it could not be created.
     static ui::MainWindow* Get() {
         if (!window_ && !tried_) {
             tried_ = true;
-            ui::MainWindowActions actions;
-            actions.onCreated = [](ui::MainWindow& w) {
-                created_.ran = true;
-                created_.windowVisible = IsWindowVisible(w.Hwnd()) != FALSE;
-                created_.lastControlExisted = w.Control("超级链接框2") != nullptr;
-                for (const FloatTextPage& page : Pages())
-                    for (StyleField field : kAllFields) {
-                        const std::string name = ControlName(field, page.number);
-                        HWND control = w.Control(name);
-                        if (!control) continue;
-                        if (KindOf(field) == ValueKind::Flag)
-                            created_.checks[name] = SendMessageW(control, BM_GETCHECK, 0, 0);
-                        else if (KindOf(field) == ValueKind::Text)
-                            created_.texts[name] = WindowText(control);
-                    }
-                w.RestoreOfficialValues();
-            };
-            actions.onDestroyed = [] { ++counts_.destroyed; };
-            actions.save = [] { ++counts_.save; };
-            actions.apply = [] { ++counts_.apply; };
-            actions.browse = [] { ++counts_.browse; };
-            actions.showUsage = [] { ++counts_.showUsage; };
-            actions.openFontPage = [] { ++counts_.openFontPage; };
-            window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), std::move(actions));
+            window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), handler_);
             if (window_) {
                 ShowWindow(window_->Hwnd(), SW_SHOW);
                 UpdateWindow(window_->Hwnd());
@@ -68,16 +83,16 @@ public:
         }
         return window_.get();
     }
-    static ActionCounts& Counts() { return counts_; }
-    static const CreatedSnapshot& Created() { return created_; }
+    static ActionCounts& Counts() { return handler_.counts; }
+    static const CreatedSnapshot& Created() { return handler_.created; }
+    static CountingHandler& Handler() { return handler_; }
 
     void TearDown() override { window_.reset(); }
 
 private:
     static inline std::unique_ptr<ui::MainWindow> window_;
     static inline bool tried_ = false;
-    static inline ActionCounts counts_;
-    static inline CreatedSnapshot created_;
+    static inline CountingHandler handler_;
 };
 
 // Handles what the window posted to itself, as the program's message loop would.

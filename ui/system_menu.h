@@ -1,0 +1,25 @@
+#pragma once
+// The scheme commands at the top of the main window's system menu. The window has no
+// menu bar, so these live where fixed-size tools put theirs.
+
+#include <windows.h>
+
+#include <optional>
+
+namespace tw::ui {
+
+enum class SystemCommand { OpenScheme, LoadGameScheme, RestoreGameOriginal };
+
+// Inserts the commands and a separator above the standard items.
+void AddSchemeCommands(HWND window);
+
+// Greys or enables the commands that depend on the game folder.
+void UpdateSchemeCommands(HWND window, bool canLoadGameScheme, bool canRestoreGameOriginal);
+
+// The command a WM_SYSCOMMAND's wParam names, if it is one of ours.
+std::optional<SystemCommand> SchemeCommandOf(WPARAM wp);
+
+// The WM_SYSCOMMAND wParam of a command, for tests and the keyboard shortcut.
+WPARAM SystemCommandId(SystemCommand command);
+
+}  // namespace tw::ui
