@@ -13,7 +13,6 @@ FileOutcome OutcomeOf(FileFault fault) {
     case FileFault::Held: return FileOutcome::GameFileHeld;
     case FileFault::FolderMissing: return FileOutcome::FolderMissing;
     case FileFault::DiskFull: return FileOutcome::DiskFull;
-    case FileFault::ReadOnly: return FileOutcome::ReadOnly;
     case FileFault::AccessDenied: return FileOutcome::AccessDenied;
     default: return FileOutcome::WriteFailed;
     }
@@ -70,13 +69,15 @@ std::optional<FileOutcome> RefusalToReplace(EntryState state) {
 // holds the file as it was before the program first changed it. The copy is complete
 // and on disk under a temporary name before it takes the .bak name, and it takes that
 // name only if it is still free, so a .bak is never half-written and never replaced.
+// Nothing when the original is kept; otherwise why the apply must stop.
 //
-// ReplaceFileW's backup parameter is not used for this. On Windows it renames the
-// replaced file to the backup name, overwriting a backup already there, and when it
-// fails with ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 the game's name is left without a file.
-// Wine builds it from two separate MoveFileEx calls (replaced to backup, then
-// replacement to replaced), so a failure between them leaves no file under the game's
-// name either. Neither keeps the first original only, nor the game's file whole.
+// ReplaceFileW's backup parameter is not used for this. It moves the replaced file to
+// the backup name on every call it is given; Windows documents no promise to keep a
+// backup already there, and Wine 8 replaces it (measured: an existing backup came back
+// holding the file just replaced), so it cannot keep the first original only. On
+// Windows it can also fail half-way (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2), leaving the
+// game's file under the backup name and none under its own. The copy below never
+// moves the game's file at all.
 std::optional<FileOutcome> KeepOriginal(const std::wstring& target, FileActionsPlatform& platform) {
     const std::wstring backup = target + std::wstring(kBackupSuffix);
     switch (platform.Inspect(backup)) {

@@ -23,7 +23,6 @@ enum class FileFault {
     Held,           // another program holds the file, or it cannot be removed
     FolderMissing,  // the folder of the name is not there
     DiskFull,
-    ReadOnly,       // a read-only file stands at the name
     AccessDenied,   // no rights to write there
     NameTaken,      // a create-new or move-to-new found an entry at the name
     Other,
