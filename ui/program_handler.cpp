@@ -15,7 +15,7 @@ void ProgramHandler::OnCreated(MainWindow& window) {
 
 void ProgramHandler::OnDestroyed() { PostQuitMessage(0); }
 
-std::wstring ProgramHandler::GamePathText() const { return WindowText(window_->Control(kGamePathBoxName)); }
+std::wstring ProgramHandler::GamePathText() const { return WindowText(window_->GamePathBox()); }
 
 // The file actions' boxes have no owner, so they are task-modal like every box of the program.
 void ProgramHandler::Report(FileAction action, FileOutcome outcome) {
@@ -36,9 +36,9 @@ void ProgramHandler::ShowUsage() { ShowUsageWindow(); }
 
 void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(); }
 
-void ProgramHandler::OpenSchemeFile() {}
+void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, services_.files.ProgramFolder()); }
 
-void ProgramHandler::LoadGameScheme() {}
+void ProgramHandler::LoadGameScheme() { opener_.LoadGameScheme(*window_); }
 
 // Asks first, in a box owned by the main window that names the file; No changes nothing.
 void ProgramHandler::RestoreGameOriginal() {
@@ -50,6 +50,6 @@ void ProgramHandler::RestoreGameOriginal() {
 
 bool ProgramHandler::GameBackupExists() { return window_ && tw::GameBackupExists(GamePathText(), services_.files); }
 
-void ProgramHandler::OpenDroppedFile(const std::wstring&) {}
+void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
 
 }  // namespace tw::ui

@@ -8,6 +8,8 @@
 #include "platform/message_box.h"
 #include "ui/file_action_messages.h"
 #include "ui/main_window.h"
+#include "ui/scheme_file_dialog.h"
+#include "ui/scheme_opener.h"
 
 namespace tw::ui {
 
@@ -15,11 +17,13 @@ struct ProgramServices {
     SchemeTexts& texts;
     FileActionsPlatform& files;
     MessageBoxes& messages;
+    SchemeFileDialog& schemeDialog;
 };
 
 class ProgramHandler final : public MainWindowHandler {
 public:
-    explicit ProgramHandler(ProgramServices services) : services_(services) {}
+    explicit ProgramHandler(ProgramServices services)
+        : services_(services), opener_(services.messages, services.schemeDialog) {}
 
     // The window once its created event has run, else nullptr.
     MainWindow* Window() const { return window_; }
@@ -42,6 +46,7 @@ private:
     void Report(FileAction action, FileOutcome outcome);
 
     ProgramServices services_;
+    SchemeOpener opener_;
     MainWindow* window_ = nullptr;
 };
 
