@@ -12,7 +12,6 @@
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
 #include "ui/program_handler.h"
-#include "ui/start_up.h"
 #include "ui/system_menu.h"
 
 namespace tw::test {
@@ -43,6 +42,12 @@ public:
     bool answerYes = false;
 };
 
+// Never used by these tests: the scheme commands are not what they try.
+class NoDialog final : public ui::SchemeFileDialog {
+public:
+    std::optional<std::wstring> Choose(HWND, const std::wstring&) override { return std::nullopt; }
+};
+
 const std::string kOldBytes = "[General]\r\nthe game's own settings\r\n";
 const Shown kHeldBox{nullptr, L"修改失败,是不是你游戏正在运行?", L"失败了", false};
 
@@ -57,7 +62,7 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
 class ProgramHandlerFilesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_});
+        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_});
         window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *handler_);
     }
     static void TearDownTestSuite() {
@@ -95,7 +100,7 @@ protected:
     }
 
     HWND Hwnd() { return window_->Hwnd(); }
-    void SetGamePath(const std::wstring& text) { SetWindowTextW(window_->Control(ui::kGamePathBoxName), text.c_str()); }
+    void SetGamePath(const std::wstring& text) { SetWindowTextW(window_->GamePathBox(), text.c_str()); }
     void ChooseRestore() {
         SendMessageW(Hwnd(), WM_SYSCOMMAND, ui::SystemCommandId(ui::SystemCommand::RestoreGameOriginal), 0);
     }
@@ -113,6 +118,7 @@ protected:
     }
 
     static inline RecordingBoxes boxes_;
+    static inline NoDialog dialog_;
     static inline WindowsFileActions files_;
     static inline SchemeTexts texts_;
     static inline std::unique_ptr<ui::ProgramHandler> handler_;
