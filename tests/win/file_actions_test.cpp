@@ -380,6 +380,17 @@ TEST_F(FileActionsTest, RestorePutsTheKeptOriginalBackOrChangesNothing) {
     }
 }
 
+// Stands in for a full drive where the host cannot mount a small one (no root, or not
+// under Wine): every non-empty write is refused as a full drive refuses it, on real
+// files in a temporary folder.
+class NoRoomLeft : public ProgramIn {
+public:
+    using ProgramIn::ProgramIn;
+    FileFault WriteNewFile(const std::wstring& path, std::string_view bytes) override {
+        return bytes.empty() ? ProgramIn::WriteNewFile(path, bytes) : FileFault::DiskFull;
+    }
+};
+
 // A drive that is really full: the copy or the new file cannot be written, the game's
 // file stays as it was and no partial .bak or temporary file is left behind.
 TEST(FileActionsOnAFullDrive, RefusedWithTheGameFileUnchangedAndNothingHalfWrittenLeft) {
@@ -394,26 +405,40 @@ TEST(FileActionsOnAFullDrive, RefusedWithTheGameFileUnchangedAndNothingHalfWritt
         {"later apply: the new file does not fit", true, false, FileOutcome::DiskFull},
         {"restore: the kept bytes do not fit", true, true, FileOutcome::DiskFull},
     };
+    test::SmallDrive drive(256);
+    std::wstring root = drive.Root();
+    if (!drive.Available()) {
+        wchar_t temp[MAX_PATH];
+        GetTempPathW(MAX_PATH, temp);
+        root = std::wstring(temp) + L"tw_no_room_" + std::to_wstring(GetCurrentProcessId()) + L"\\";
+        ASSERT_TRUE(CreateDirectoryW(root.c_str(), nullptr));
+    }
+    SCOPED_TRACE(drive.Available() ? "a full tmpfs drive" : "no room faked at the file layer");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::SmallDrive drive(256);
-        if (!drive.Available()) GTEST_SKIP() << "no small drive: the host cannot mount one for this prefix";
-        const std::wstring game = drive.Root() + L"game";
+        const std::wstring game = root + L"game";
         ASSERT_TRUE(CreateDirectoryW(game.c_str(), nullptr));
         MakeFolders(game, kDefaults);
         const std::wstring target = game + L"\\" + kTarget;
         WriteBytes(target, kOldBytes);
         if (c.backupThere) WriteBytes(target + L".bak", kOldBytes + "kept");
-        ASSERT_TRUE(test::SmallDrive::FillUp(drive.Root() + L"filler"));
+        if (drive.Available()) {
+            ASSERT_TRUE(test::SmallDrive::FillUp(root + L"filler"));
+        }
         const Snapshot before = Take(game);
 
-        ProgramIn platform(drive.Root());
+        ProgramIn real(root);
+        NoRoomLeft faked(root);
+        ProgramIn& platform = drive.Available() ? real : faked;
         SchemeTexts texts;
         const FileOutcome outcome = c.restore ? RestoreGameOriginal(game, platform)
                                               : ApplySchemeToGame(SongtiReader{}, texts, game, platform);
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(Take(game), before);
+        RemoveTree(game);
+        DeleteFileW((root + L"filler").c_str());
     }
+    if (!drive.Available()) RemoveTree(root.substr(0, root.size() - 1));
 }
 
 TEST(FileFaultTest, EachErrorCodeNamesItsCause) {
