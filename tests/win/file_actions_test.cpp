@@ -344,6 +344,19 @@ TEST_F(FileActionsTest, SaveWithTheRealPlatformLandsBesideTheExecutable) {
     EXPECT_EQ(outcome, FileOutcome::Saved);
 }
 
+TEST_F(FileActionsTest, SecondApplyLeavesTheFirstOriginalKept) {
+    MakeFolders(root_, L"game\\" + kDefaults);
+    const std::wstring target = root_ + L"\\game\\" + kTarget;
+    WriteBytes(target, kOldBytes);
+    ProgramIn platform(root_);
+    ASSERT_EQ(ApplySchemeToGame(SongtiReader{}, texts_, root_ + L"\\game", platform), FileOutcome::Applied);
+    EXPECT_EQ(test::ReadFileBytes(target + L".bak"), kOldBytes);
+    WriteBytes(target, "the game rewrote its file since");
+    ASSERT_EQ(ApplySchemeToGame(SongtiReader{}, texts_, root_ + L"\\game", platform), FileOutcome::Applied);
+    EXPECT_EQ(test::ReadFileBytes(target + L".bak"), kOldBytes);
+    EXPECT_EQ(test::ReadFileBytes(target), ExpectedFile());
+}
+
 TEST_F(FileActionsTest, RestorePutsTheKeptOriginalBackOrChangesNothing) {
     struct Case {
         const char* what;
