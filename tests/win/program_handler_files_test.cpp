@@ -126,7 +126,7 @@ protected:
     std::wstring game_, target_, backup_;
 };
 
-TEST_F(ProgramHandlerFilesTest, ApplyKeepsTheOriginalAndSaysSoInTheSuccessBox) {
+TEST_F(ProgramHandlerFilesTest, ApplyKeepsTheOriginalAndShowsTheSuccessBox) {
     handler_->Apply();
     EXPECT_EQ(boxes_.shown, (std::vector<Shown>{{nullptr, L"修改成功,快进游戏看效果吧", L"Oh ye 成功了", false}}));
     EXPECT_EQ(ReadFileBytes(backup_), kOldBytes);
