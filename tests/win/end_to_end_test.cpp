@@ -141,6 +141,7 @@ protected:
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
+        DeleteFileW((defaults_ + L"\\GamePermanent.cfg.bak").c_str());  // the apply kept the old file
         for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
                                            game_ + L"\\Game", game_ + L"\\TCLS", game_, root_}) {
             RemoveDirectoryW(folder.c_str());
@@ -200,6 +201,7 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     ASSERT_TRUE(official);
     EXPECT_TRUE(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg") == official)
         << "the applied file differs from the official scheme";
+    EXPECT_EQ(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg.bak"), "old") << "the game's old file was not kept";
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);
