@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "cfg/font_list.h"
+#include "platform/dc_scope.h"
 
 namespace tw {
 namespace {
@@ -30,12 +31,11 @@ int CALLBACK AppendFamily(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARA
 
 std::vector<std::string> EnumerateFontFamilies() {
     std::vector<std::string> names;
-    HDC screen = GetDC(nullptr);
+    const WindowDc screen;
     if (!screen) return names;
     LOGFONTW all{};
     all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExW(screen, &all, AppendFamily, reinterpret_cast<LPARAM>(&names), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExW(screen.get(), &all, AppendFamily, reinterpret_cast<LPARAM>(&names), 0);
     return names;
 }
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cwchar>
-#include <memory>
 
+#include "platform/dc_scope.h"
+#include "ui/base_window.h"
 #include "ui/colour_swatch.h"
 #include "ui/paint_request.h"
 
@@ -41,7 +41,32 @@ constexpr int kMoreTop = kSeparatorTop + 1 + 3;
 constexpr int kMinMoreHeight = 22;
 constexpr int kClientWidth = kGridLeft + kGridWidth + kPadding + kBorder;
 
-struct Palette {
+// What the palette starts with; the window makes its state from it when it is created.
+struct PaletteSetup {
+    HWND picker = nullptr;
+    HFONT font = nullptr;
+    int current = kNoPaletteItem;
+    int column = 0;
+    int moreHeight = kMinMoreHeight;
+    POINT lastMouse{};
+};
+
+struct Palette : BaseWindow<Palette> {
+    static constexpr const wchar_t* kClassName = kColourPaletteClass;
+    static void DescribeClass(WNDCLASSEXW& wc) { wc.style = CS_DROPSHADOW | CS_SAVEBITS; }
+
+    explicit Palette(const CREATESTRUCTW& create) {
+        const auto& setup = *static_cast<const PaletteSetup*>(create.lpCreateParams);
+        picker = setup.picker;
+        font = setup.font;
+        current = hot = setup.current;
+        column = setup.column;
+        moreHeight = setup.moreHeight;
+        lastMouse = setup.lastMouse;
+    }
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     HWND picker = nullptr;
     HFONT font = nullptr;
     int current = kNoPaletteItem;  // the swatch of the picker's colour
@@ -53,14 +78,8 @@ struct Palette {
     POINT lastMouse{};
 };
 
-Palette* StateOf(HWND hwnd) { return reinterpret_cast<Palette*>(GetWindowLongPtrW(hwnd, 0)); }
-
-// The state of a window handed in from outside, or nullptr when it is no palette.
-Palette* CheckedStateOf(HWND hwnd) {
-    wchar_t name[32] = {};
-    if (!GetClassNameW(hwnd, name, 32) || std::wcscmp(name, kColourPaletteClass) != 0) return nullptr;
-    return StateOf(hwnd);
-}
+// The state of a palette window, or nullptr for any other window.
+Palette* StateOf(HWND hwnd) { return Palette::From(hwnd); }
 
 RECT CellRect(int index) {
     const int left = kGridLeft + (index % kPaletteColumns) * kCell;
@@ -76,7 +95,7 @@ RECT ItemRect(const Palette& p, int item) {
     return {};
 }
 
-SIZE ClientSize(const Palette& p) { return {kClientWidth, kMoreTop + p.moreHeight + kPadding + kBorder}; }
+SIZE ClientSize(int moreHeight) { return {kClientWidth, kMoreTop + moreHeight + kPadding + kBorder}; }
 
 int ItemAt(const Palette& p, POINT pt) {
     const RECT grid{kGridLeft, kGridTop, kGridLeft + kGridWidth, kGridTop + kGridHeight};
@@ -130,7 +149,7 @@ void Finish(HWND hwnd, PaletteOutcome outcome, COLORREF colour = 0) {
     p->closing = true;
     HWND picker = p->picker;
     SendMessageW(picker, PPM_PALETTEDONE, WPARAM(outcome), LPARAM(colour));
-    if (IsWindow(hwnd) && GetWindowLongPtrW(hwnd, 0) == LONG_PTR(p)) DestroyWindow(hwnd);
+    if (StateOf(hwnd) == p) DestroyWindow(hwnd);
 }
 
 void Choose(HWND hwnd, int item) {
@@ -219,32 +238,20 @@ void Paint(HWND hwnd, const Palette& p, HDC target) {
     const bool hot = p.hot == kMoreColoursItem;
     FillSolid(dc, more, GetSysColor(hot ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
     FrameSolid(dc, more, GetSysColor(hot ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW));
-    HGDIOBJ oldFont = SelectObject(dc, p.font);
+    const SelectedObject selected(dc, p.font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(hot ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT));
     DrawTextW(dc, kMoreColoursText, -1, &more, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK PaletteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* p = static_cast<Palette*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, 0, LONG_PTR(p));
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    Palette* p = StateOf(hwnd);
-    if (!p) return DefWindowProcW(hwnd, msg, wp, lp);
-
+LRESULT Palette::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    HWND hwnd = Hwnd();
     switch (msg) {
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(hwnd, 0, 0);
-        delete p;
-        return 0;
     case WM_MOUSEACTIVATE:
         return MA_NOACTIVATE;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        OnKey(hwnd, *p, msg, wp, lp);
+        OnKey(hwnd, *this, msg, wp, lp);
         return 0;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -252,7 +259,7 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        OnMouse(hwnd, *p, msg, wp, POINT{short(LOWORD(lp)), short(HIWORD(lp))});
+        OnMouse(hwnd, *this, msg, wp, POINT{short(LOWORD(lp)), short(HIWORD(lp))});
         return 0;
     case WM_CAPTURECHANGED:
         if (HWND(lp) != hwnd) Finish(hwnd, PaletteOutcome::Cancelled);
@@ -266,17 +273,15 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND:
         return 1;
     }
-    if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *p, dc); })) return 0;
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *this, dc); })) return 0;
+    return Default(msg, wp, lp);
 }
 
 int MoreItemHeight(HFONT font) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const WindowDc screen;
+    const SelectedObject selected(screen.get(), font);
     TEXTMETRICW tm{};
-    GetTextMetricsW(dc, &tm);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextMetricsW(screen.get(), &tm);
     return std::max(kMinMoreHeight, int(tm.tmHeight) + 8);
 }
 
@@ -293,28 +298,18 @@ RECT WorkAreaOf(HWND hwnd) {
 
 std::span<const COLORREF, kPaletteSwatchCount> PaletteColours() { return kColours; }
 
-bool RegisterColourPaletteClass(HINSTANCE instance) {
-    WNDCLASSW wc{};
-    wc.style = CS_DROPSHADOW | CS_SAVEBITS;
-    wc.lpfnWndProc = PaletteProc;
-    wc.hInstance = instance;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kColourPaletteClass;
-    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
+bool RegisterColourPaletteClass(HINSTANCE instance) { return Palette::Register(instance); }
 
 HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
-    auto state = std::make_unique<Palette>();
-    state->picker = picker;
-    state->font = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    state->current = SwatchOf(current);
-    state->hot = state->current;
-    if (state->current != kNoPaletteItem) state->column = state->current % kPaletteColumns;
-    state->moreHeight = MoreItemHeight(state->font);
-    GetCursorPos(&state->lastMouse);
+    PaletteSetup setup;
+    setup.picker = picker;
+    setup.font = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    setup.current = SwatchOf(current);
+    if (setup.current != kNoPaletteItem) setup.column = setup.current % kPaletteColumns;
+    setup.moreHeight = MoreItemHeight(setup.font);
+    GetCursorPos(&setup.lastMouse);
 
-    const SIZE size = ClientSize(*state);
+    const SIZE size = ClientSize(setup.moreHeight);
     RECT anchor;
     GetWindowRect(picker, &anchor);
     const POINT at = PlacePalette(anchor, size, WorkAreaOf(picker));
@@ -322,9 +317,9 @@ HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
     HWND owner = GetAncestor(picker, GA_ROOT);
     HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kColourPaletteClass, L"", WS_POPUP, at.x, at.y, size.cx,
                                 size.cy, owner, nullptr, HINSTANCE(GetWindowLongPtrW(picker, GWLP_HINSTANCE)),
-                                state.get());
-    if (!hwnd) return nullptr;
-    Palette* p = state.release();  // owned by the window from here on, freed in WM_NCDESTROY
+                                &setup);
+    Palette* p = StateOf(hwnd);
+    if (!p) return nullptr;
     ScreenToClient(hwnd, &p->lastMouse);
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     SetCapture(hwnd);
@@ -332,7 +327,7 @@ HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
 }
 
 void CloseColourPalette(HWND palette) {
-    if (Palette* p = CheckedStateOf(palette)) p->closing = true;
+    if (Palette* p = StateOf(palette)) p->closing = true;
     else return;
     DestroyWindow(palette);
 }
@@ -346,12 +341,12 @@ POINT PlacePalette(const RECT& anchor, SIZE size, const RECT& workArea) {
 }
 
 RECT PaletteItemRect(HWND palette, int item) {
-    const Palette* p = CheckedStateOf(palette);
+    const Palette* p = StateOf(palette);
     return p ? ItemRect(*p, item) : RECT{};
 }
 
 int PaletteHotItem(HWND palette) {
-    const Palette* p = CheckedStateOf(palette);
+    const Palette* p = StateOf(palette);
     return p ? p->hot : kNoPaletteItem;
 }
 

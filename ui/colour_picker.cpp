@@ -5,9 +5,9 @@
 #include <vsstyle.h>
 
 #include <array>
-#include <string_view>
 #include <utility>
 
+#include "ui/base_window.h"
 #include "ui/colour_palette.h"
 #include "ui/colour_swatch.h"
 #include "ui/paint_request.h"
@@ -19,7 +19,12 @@ namespace {
 constexpr int kArrowColumn = 13;
 constexpr int kSwatchInset = 2;
 
-struct Picker {
+struct Picker : BaseWindow<Picker> {
+    static constexpr const wchar_t* kClassName = kColourPickerClass;
+
+    explicit Picker(const CREATESTRUCTW&) {}
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     COLORREF colour = 0;
     HWND palette = nullptr;
     HFONT font = nullptr;
@@ -27,7 +32,8 @@ struct Picker {
     bool hot = false;
 };
 
-Picker* StateOf(HWND hwnd) { return reinterpret_cast<Picker*>(GetWindowLongPtrW(hwnd, 0)); }
+// The state of a picker window, or nullptr for any other window.
+Picker* StateOf(HWND hwnd) { return Picker::From(hwnd); }
 
 ChooseColourDialog& DialogSeam() {
     static ChooseColourDialog dialog;
@@ -168,13 +174,9 @@ void TrackHot(HWND hwnd, Picker& p, bool hot) {
     if (p.theme) InvalidateRect(hwnd, nullptr, FALSE);
 }
 
-LRESULT CALLBACK PickerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        SetWindowLongPtrW(hwnd, 0, LONG_PTR(new Picker));
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    Picker* p = StateOf(hwnd);
-    if (!p) return DefWindowProcW(hwnd, msg, wp, lp);
+LRESULT Picker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    HWND hwnd = Hwnd();
+    Picker* p = this;
 
     switch (msg) {
     case WM_CREATE:
@@ -185,8 +187,6 @@ LRESULT CALLBACK PickerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     case WM_NCDESTROY:
         if (p->theme) CloseThemeData(p->theme);
-        SetWindowLongPtrW(hwnd, 0, 0);
-        delete p;
         return 0;
     case WM_THEMECHANGED:
         ReopenTheme(hwnd, *p);
@@ -260,20 +260,13 @@ LRESULT CALLBACK PickerProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 1;
     }
     if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *p, dc); })) return 0;
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    return Default(msg, wp, lp);
 }
 
 }  // namespace
 
 bool RegisterColourPickerClass(HINSTANCE instance) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = PickerProc;
-    wc.hInstance = instance;
-    wc.cbWndExtra = sizeof(LONG_PTR);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kColourPickerClass;
-    const bool picker = RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    return picker && RegisterColourPaletteClass(instance);
+    return Picker::Register(instance) && RegisterColourPaletteClass(instance);
 }
 
 COLORREF GetPickerColour(HWND picker) { return COLORREF(SendMessageW(picker, CPM_GETCOLOUR, 0, 0)); }
@@ -281,8 +274,6 @@ void SetPickerColour(HWND picker, COLORREF colour) { SendMessageW(picker, CPM_SE
 void SetChooseColourDialog(ChooseColourDialog dialog) { DialogSeam() = std::move(dialog); }
 
 HWND GetPickerPalette(HWND picker) {
-    wchar_t name[32] = {};
-    if (!GetClassNameW(picker, name, 32) || std::wstring_view(name) != kColourPickerClass) return nullptr;
     const Picker* p = StateOf(picker);
     return p ? p->palette : nullptr;
 }

@@ -52,6 +52,8 @@ void ControlDirectory::Add(const ControlSpec& def, HWND hwnd) {
     byName_.emplace(def.name, hwnd);
     byHandle_[hwnd] = &def;
     if (def.kind == ControlKind::Tab) tab_ = hwnd;
+    if (def.role == Role::ApplyButton) apply_ = hwnd;
+    if (def.parent == ParentKind::Window && def.kind == ControlKind::Edit) gamePath_ = hwnd;  // the one edit box there
     if (!ValidPage(def.page)) return;
     if (def.field) fields_[Index(def.page)][std::size_t(*def.field)] = hwnd;
     if (def.kind == ControlKind::PreviewLabel) previews_[Index(def.page)] = hwnd;

@@ -42,6 +42,8 @@ public:
     HWND Preview(int page) const;
     HWND Group(int page) const;
     HWND Tab() const { return tab_; }
+    HWND GamePathBox() const { return gamePath_; }
+    HWND ApplyButton() const { return apply_; }
 
     // The description a control was created from, or nullptr for a window not in the directory.
     const ControlSpec* SpecOf(HWND hwnd) const;
@@ -53,6 +55,8 @@ private:
     std::array<HWND, kPageCount + 1> previews_{};
     std::array<HWND, kPageCount + 1> groups_{};
     HWND tab_ = nullptr;
+    HWND gamePath_ = nullptr;
+    HWND apply_ = nullptr;
 };
 
 }  // namespace tw::ui

@@ -1,14 +1,10 @@
 #include "ui/font_lists.h"
 
-#include <array>
-
-#include "platform/font_enum.h"
 #include "platform/text.h"
-#include "scheme/float_text_page.h"
 
 namespace tw::ui {
 
-void AddFontNames(const ControlLookup& controls, const std::vector<std::string>& names) {
+void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& names) {
     std::vector<std::wstring> items;
     items.reserve(names.size());
     std::size_t storage = 0;
@@ -17,18 +13,16 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
         storage += (items.back().size() + 1) * sizeof(wchar_t);
     }
 
-    std::array<HWND, kPageCount> boxes{};
-    std::array<bool, kPageCount> paused{};
-    for (int page = 1; page <= kPageCount; ++page) {
-        HWND box = controls(ControlName(StyleField::FontName, page));
-        boxes[std::size_t(page - 1)] = box;
+    std::vector<bool> paused(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        HWND box = boxes[i];
         if (!box) continue;
         // Room for every item at once and no painting per item: thousands of fonts stay quick.
         SendMessageW(box, CB_INITSTORAGE, items.size(), storage);
         // Turning painting back on also makes a window visible, so leave hidden boxes alone.
         if (GetWindowLongW(box, GWL_STYLE) & WS_VISIBLE) {
             SendMessageW(box, WM_SETREDRAW, FALSE, 0);
-            paused[std::size_t(page - 1)] = true;
+            paused[i] = true;
         }
     }
     for (const std::wstring& item : items) {
@@ -46,6 +40,5 @@ void AddFontNames(const ControlLookup& controls, const std::vector<std::string>&
     }
 }
 
-void FillFontLists(const ControlLookup& controls) { AddFontNames(controls, SystemFontList()); }
 
 }  // namespace tw::ui

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "cfg/official_reader.h"
+#include "ui/base_window.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
 #include "ui/control_factory.h"
+#include "ui/font_lists.h"
 #include "ui/gdi_object.h"
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
@@ -56,17 +58,6 @@ std::wstring FirstDroppedFile(HDROP drop) {
     return path;
 }
 
-bool RegisterMainWindowClass(HINSTANCE instance, WNDPROC proc) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = proc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kMainWindowClass;
-    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-}
-
 POINT CentredOnWorkArea(int width, int height) {
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -75,8 +66,13 @@ POINT CentredOnWorkArea(int width, int height) {
 
 }  // namespace
 
-struct MainWindow::Impl {
-    HWND hwnd = nullptr;
+struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
+    static constexpr const wchar_t* kClassName = kMainWindowClass;
+    static void DescribeClass(WNDCLASSEXW& wc) {
+        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    }
+
     MainWindowHandler* handler = nullptr;
     bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
     AcceleratorTable shortcuts;
@@ -85,6 +81,7 @@ struct MainWindow::Impl {
     UniqueFont fieldFont;
     MainWindow* owner = nullptr;
 
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(HINSTANCE instance);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
@@ -98,11 +95,11 @@ struct MainWindow::Impl {
 
 HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
     switch (def.parent) {
-        case ParentKind::Window: return hwnd;
+        case ParentKind::Window: return Hwnd();
         case ParentKind::Tab: return controls.Tab();
         case ParentKind::PageGroup: return controls.Group(def.page);
     }
-    return hwnd;
+    return Hwnd();
 }
 
 bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
@@ -110,7 +107,7 @@ bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
     const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
     for (const ControlSpec& def : MainWindowLayout()) {
         HWND parent = ParentOf(def);
-        HWND control = parent ? CreateMainWindowControl(def, parent, hwnd, instance, fonts) : nullptr;
+        HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, fonts) : nullptr;
         if (!control) return false;
         controls.Add(def, control);
     }
@@ -127,7 +124,7 @@ void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
     bool refresh = false;
     switch (field) {
         case StyleField::FontName:
-            if (code == CBN_SELENDOK) PostMessageW(hwnd, kListChosenMessage, WPARAM(page), 0);
+            if (code == CBN_SELENDOK) PostMessageW(Hwnd(), kListChosenMessage, WPARAM(page), 0);
             refresh = code == CBN_EDITCHANGE || code == CBN_CLOSEUP;
             break;
         case StyleField::Bold:
@@ -179,7 +176,7 @@ LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
     const ControlSpec* def = controls.SpecOf(control);
     const std::optional<COLORREF> link = LinkTextColour(control);
     const bool label = def && (def->kind == ControlKind::Label || def->kind == ControlKind::CheckBox);
-    if (!link && !label) return DefWindowProcW(hwnd, WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
+    if (!link && !label) return Default(WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
     SetTextColor(dc, link ? *link : RGB(0, 0, 0));
     SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -192,7 +189,7 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
         case SystemCommand::OpenScheme: handler->OpenSchemeFile(); break;
         case SystemCommand::LoadGameScheme:
             // The menu greys the item, but WM_SYSCOMMAND can arrive without the menu.
-            if (IsWindowEnabled(controls.Find(kApplyButtonName))) handler->LoadGameScheme();
+            if (IsWindowEnabled(controls.ApplyButton())) handler->LoadGameScheme();
             break;
         case SystemCommand::RestoreGameOriginal:
             if (handler->GameBackupExists()) handler->RestoreGameOriginal();
@@ -203,65 +200,50 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
 
 void MainWindow::Impl::OnSystemMenuOpening() {
     // Decided each time the menu opens: the game path and its folder change while the program runs.
-    UpdateSchemeCommands(hwnd, IsWindowEnabled(controls.Find(kApplyButtonName)) != FALSE,
+    UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE,
                          handler->GameBackupExists());
 }
 
-LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_NCCREATE) {
-        auto* create = reinterpret_cast<CREATESTRUCTW*>(lp);
-        auto* impl = static_cast<Impl*>(create->lpCreateParams);
-        impl->hwnd = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(impl));
-        return DefWindowProcW(hwnd, msg, wp, lp);
-    }
-    auto* impl = reinterpret_cast<Impl*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    if (!impl) return DefWindowProcW(hwnd, msg, wp, lp);
-
+LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_COMMAND:
-            impl->OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+            OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
             return 0;
         case kListChosenMessage:
-            if (impl->owner) impl->owner->UpdatePreview(int(wp));
+            if (owner) owner->UpdatePreview(int(wp));
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lp);
-            if (header->hwndFrom == impl->controls.Tab() && header->code == TCN_SELCHANGE)
-                impl->ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
+            if (header->hwndFrom == controls.Tab() && header->code == TCN_SELCHANGE)
+                ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
             return 0;
         }
         case WM_CTLCOLORSTATIC:
-            return impl->OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+            return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SYSCOMMAND:
-            if (impl->OnSystemCommand(wp)) return 0;
+            if (OnSystemCommand(wp)) return 0;
             break;
         case WM_INITMENUPOPUP:
-            if (HIWORD(lp)) impl->OnSystemMenuOpening();
+            if (HIWORD(lp)) OnSystemMenuOpening();
             break;
         case WM_DROPFILES: {
             const HDROP drop = reinterpret_cast<HDROP>(wp);
             const std::wstring path = FirstDroppedFile(drop);
             DragFinish(drop);
-            if (!path.empty()) impl->handler->OpenDroppedFile(path);
+            if (!path.empty()) handler->OpenDroppedFile(path);
             return 0;
         }
         case WM_DESTROY:
-            if (!impl->destroyedByOwner) impl->handler->OnDestroyed();
+            if (!destroyedByOwner) handler->OnDestroyed();
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            impl->hwnd = nullptr;
-            break;
         default:
             break;
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
+    return Default(msg, wp, lp);
 }
 
 std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHandler& handler) {
-    if (!RegisterMainWindowClass(instance, WindowProc) || !RegisterColourPickerClass(instance) ||
-        !RegisterPreviewLabelClass(instance))
+    if (!Impl::Register(instance) || !RegisterColourPickerClass(instance) || !RegisterPreviewLabelClass(instance))
         return nullptr;
 
     auto impl = std::make_unique<Impl>();
@@ -284,17 +266,23 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
 MainWindow::MainWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 MainWindow::~MainWindow() {
-    if (impl_->hwnd) {
+    if (impl_->Hwnd()) {
         // Destroying the window from here is no request of the user's to end the program.
         impl_->destroyedByOwner = true;
-        DestroyWindow(impl_->hwnd);
+        DestroyWindow(impl_->Hwnd());
     }
 }
 
-HWND MainWindow::Hwnd() const { return impl_->hwnd; }
+HWND MainWindow::Hwnd() const { return impl_->Hwnd(); }
+
+HWND MainWindow::GamePathBox() const { return impl_->controls.GamePathBox(); }
+
+HWND MainWindow::ApplyButton() const { return impl_->controls.ApplyButton(); }
+
+HWND MainWindow::FieldControl(StyleField field, int page) const { return impl_->controls.FieldControl(page, field); }
 
 bool MainWindow::TranslateKeys(MSG& msg) {
-    HWND window = impl_->hwnd;
+    HWND window = impl_->Hwnd();
     if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
     if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
     // Tab and the arrow keys move between the controls as in a dialog.
@@ -312,6 +300,12 @@ void MainWindow::LoadScheme(const ControlReader& scheme) {
         WritePageValues(impl_->controls, page, scheme);
         UpdatePreview(page);
     }
+}
+
+void MainWindow::AddFontNames(std::vector<std::string> names) {
+    std::vector<HWND> boxes;
+    for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
+    ui::AddFontNames(boxes, names);
 }
 
 void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }

@@ -5,9 +5,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "cfg/control_reader.h"
+#include "scheme/float_text_page.h"
 #include "ui/main_window_handler.h"
 
 namespace tw::ui {
@@ -28,8 +31,16 @@ public:
     // queued message. True when it was handled and must not be dispatched.
     bool TranslateKeys(MSG& msg);
 
-    // The control of that name (UTF-8, e.g. "组合框_字体名称_7"), or nullptr.
+    // The control of that name (UTF-8, e.g. "组合框_字体名称_7"), or nullptr. For tests; the
+    // program reaches its controls through the typed accessors below.
     HWND Control(std::string_view name) const;
+
+    // 编辑框_游戏路径 and 按钮_直接应用方案.
+    HWND GamePathBox() const;
+    HWND ApplyButton() const;
+
+    // The control that holds a page value (the scroll speed is page 1's), or nullptr.
+    HWND FieldControl(StyleField field, int page) const;
 
     // Reads page values from the live controls, for the harvest.
     const ControlReader& Reader() const;
@@ -42,12 +53,15 @@ public:
     // page's preview. The current page, the game path and the font lists are untouched.
     void LoadScheme(const ControlReader& scheme);
 
+    // Appends the font names (ANSI bytes) to every page's font-name box, each name to
+    // every box before the next. The edit texts stay as they are.
+    void AddFontNames(std::vector<std::string> names);
+
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);
 
 private:
     struct Impl;
-    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
     explicit MainWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };

@@ -1,39 +1,37 @@
 #include "ui/page_group_box.h"
 
-#include <commctrl.h>
+#include "ui/window_subclass.h"
 
 namespace tw::ui {
 namespace {
 
-constexpr UINT_PTR kGroupId = 1;
+struct PageGroupBox : WindowSubclass<PageGroupBox> {
+    explicit PageGroupBox(HWND mainWindow) : mainWindow(mainWindow) {}
+    HWND mainWindow;
 
-LRESULT CALLBACK GroupProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR ref) {
-    switch (msg) {
-        case WM_COMMAND:
-        case WM_NOTIFY:
-        case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLOREDIT:
-        case WM_CTLCOLORBTN:
-            return SendMessageW(reinterpret_cast<HWND>(ref), msg, wp, lp);
-        case WM_ERASEBKGND: {
-            RECT client;
-            GetClientRect(hwnd, &client);
-            FillRect(HDC(wp), &client, GetSysColorBrush(COLOR_BTNFACE));
-            return 1;
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+        switch (msg) {
+            case WM_COMMAND:
+            case WM_NOTIFY:
+            case WM_CTLCOLORSTATIC:
+            case WM_CTLCOLOREDIT:
+            case WM_CTLCOLORBTN:
+                return SendMessageW(mainWindow, msg, wp, lp);
+            case WM_ERASEBKGND: {
+                RECT client;
+                GetClientRect(Hwnd(), &client);
+                FillRect(HDC(wp), &client, GetSysColorBrush(COLOR_BTNFACE));
+                return 1;
+            }
+            default:
+                break;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, GroupProc, kGroupId);
-            break;
-        default:
-            break;
+        return Default(msg, wp, lp);
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
-}
+};
 
 }  // namespace
 
-void AttachPageGroupBox(HWND group, HWND mainWindow) {
-    SetWindowSubclass(group, GroupProc, kGroupId, DWORD_PTR(mainWindow));
-}
+void AttachPageGroupBox(HWND group, HWND mainWindow) { PageGroupBox::Attach(group, mainWindow); }
 
 }  // namespace tw::ui

@@ -1,11 +1,13 @@
 #include "ui/preview_label.h"
 
 #include <cstring>
-#include <cwchar>
-#include <iterator>
 #include <memory>
 
 #include "cfg/font_size_text.h"
+#include "platform/dc_scope.h"
+#include "platform/window_text.h"
+#include "ui/base_window.h"
+#include "ui/colour_swatch.h"
 #include "ui/gdi_object.h"
 #include "ui/paint_request.h"
 #include "ui/preview_picture.h"
@@ -16,46 +18,11 @@ namespace {
 // Decoded once when the class is registered, shared by every label, released at exit.
 std::unique_ptr<PreviewPicture> gPicture;
 
-struct LabelState {
-    COLORREF colour = RGB(0, 0, 0);
-    bool hasOwnLogFont = false;  // false until the first style change
-    LOGFONTA logFont{};
-    UniqueFont font;             // null: draw in the default GUI font
-};
-
-LabelState* StateOf(HWND label) {
-    return reinterpret_cast<LabelState*>(GetWindowLongPtrW(label, GWLP_USERDATA));
-}
-
-// The public functions accept any window; only a preview label has a state to change.
-LabelState* LabelStateOf(HWND hwnd) {
-    wchar_t className[std::size(kPreviewLabelClass) + 1] = {};
-    if (!hwnd || !GetClassNameW(hwnd, className, int(std::size(className)))) return nullptr;
-    return std::wcscmp(className, kPreviewLabelClass) == 0 ? StateOf(hwnd) : nullptr;
-}
-
 HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
-HFONT DrawingFont(const LabelState& state) { return state.font ? state.font.get() : DefaultGuiFont(); }
-
 int ScreenDpiY() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
-// One font write: the first starts from a copy of the default GUI font, then one member
-// changes, the new font replaces the old one and the label is queued for a repaint.
-template <class Change>
-void ChangeFont(HWND label, LabelState& state, Change change) {
-    if (!state.hasOwnLogFont) {
-        GetObjectA(DefaultGuiFont(), sizeof(state.logFont), &state.logFont);
-        state.hasOwnLogFont = true;
-    }
-    change(state.logFont);
-    state.font.reset(CreateFontIndirectA(&state.logFont));  // null on failure: default GUI font
-    InvalidateRect(label, nullptr, FALSE);
+    const WindowDc screen;
+    return screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
 }
 
 void SetFaceName(LOGFONTA& font, std::string_view ansiName) {
@@ -64,112 +31,98 @@ void SetFaceName(LOGFONTA& font, std::string_view ansiName) {
     std::memcpy(font.lfFaceName, face.data(), face.size());  // at most 31 bytes, terminator kept
 }
 
-std::wstring WindowText(HWND hwnd) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return text;
-}
+struct PreviewLabel : BaseWindow<PreviewLabel> {
+    static constexpr const wchar_t* kClassName = kPreviewLabelClass;
 
-// The picture tiled from the client's top-left corner, the text centred on one line over it.
-void DrawContent(HWND hwnd, HDC dc, const RECT& client) {
-    HBRUSH background = gPicture ? gPicture->TilingBrush() : nullptr;
-    FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
+    explicit PreviewLabel(const CREATESTRUCTW&) {}
 
-    const LabelState* state = StateOf(hwnd);
-    const COLORREF colour = state ? state->colour : RGB(0, 0, 0);
-    HGDIOBJ oldFont = SelectObject(dc, state ? DrawingFont(*state) : DefaultGuiFont());
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, colour);
-    std::wstring text = WindowText(hwnd);
-    RECT box = client;
-    DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
-    SelectObject(dc, oldFont);
-}
+    COLORREF colour = RGB(0, 0, 0);
+    bool hasOwnLogFont = false;  // false until the first style change
+    LOGFONTA logFont{};
+    UniqueFont font;             // null: draw in the default GUI font
 
-// Draws into an off-screen bitmap first so the background and the text reach the
-// screen in one copy, without flicker.
-void PaintBuffered(HWND hwnd, HDC target) {
-    RECT client{};
-    GetClientRect(hwnd, &client);
-    const int width = client.right - client.left;
-    const int height = client.bottom - client.top;
-    if (width <= 0 || height <= 0) return;
+    HFONT DrawingFont() const { return font ? font.get() : DefaultGuiFont(); }
 
-    HDC buffer = CreateCompatibleDC(target);
-    UniqueBitmap surface(CreateCompatibleBitmap(target, width, height));
-    if (!buffer || !surface) {
-        if (buffer) DeleteDC(buffer);
-        DrawContent(hwnd, target, client);
-        return;
-    }
-    HGDIOBJ oldSurface = SelectObject(buffer, surface.get());
-    DrawContent(hwnd, buffer, client);
-    BitBlt(target, 0, 0, width, height, buffer, 0, 0, SRCCOPY);
-    SelectObject(buffer, oldSurface);
-    DeleteDC(buffer);
-}
-
-LRESULT CALLBACK LabelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    switch (msg) {
-        case WM_NCCREATE:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new LabelState));
-            break;
-        case WM_NCDESTROY:
-            delete StateOf(hwnd);
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            break;
-        case WM_DESTROY:
-            if (LabelState* state = StateOf(hwnd)) state->font.reset();
-            return 0;
-        case WM_ERASEBKGND:
-            return 1;  // the paint covers the whole client area
-        case WM_PAINT:
-        case WM_PRINTCLIENT:
-            AnswerPaintRequest(hwnd, msg, wp, [hwnd](HDC dc) { PaintBuffered(hwnd, dc); });
-            return 0;
-        case WM_GETFONT: {
-            const LabelState* state = StateOf(hwnd);
-            return reinterpret_cast<LRESULT>(state ? DrawingFont(*state) : DefaultGuiFont());
+    // One font write: the first starts from a copy of the default GUI font, then one member
+    // changes, the new font replaces the old one and the label is queued for a repaint.
+    template <class Change>
+    void ChangeFont(Change change) {
+        if (!hasOwnLogFont) {
+            GetObjectA(DefaultGuiFont(), sizeof(logFont), &logFont);
+            hasOwnLogFont = true;
         }
-        case WM_SETFONT:
-            return 0;  // the label's font follows its page's style only
-        case WM_SETTEXT: {
-            const LRESULT result = DefWindowProcW(hwnd, msg, wp, lp);
-            InvalidateRect(hwnd, nullptr, FALSE);
-            return result;
-        }
-        default:
-            break;
+        change(logFont);
+        font.reset(CreateFontIndirectA(&logFont));  // null on failure: default GUI font
+        InvalidateRect(Hwnd(), nullptr, FALSE);
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
+
+    // The picture tiled from the client's top-left corner, the text centred on one line over
+    // it, drawn off-screen first so both reach the screen in one copy, without flicker.
+    void Paint(HDC target) const {
+        RECT client{};
+        GetClientRect(Hwnd(), &client);
+        if (client.right <= client.left || client.bottom <= client.top) return;
+        BufferedCanvas canvas(target, client);
+        HDC dc = canvas.Dc();
+        HBRUSH background = gPicture ? gPicture->TilingBrush() : nullptr;
+        FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
+
+        const SelectedObject selected(dc, DrawingFont());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, colour);
+        const std::wstring text = WindowText(Hwnd());
+        RECT box = client;
+        DrawTextW(dc, text.c_str(), int(text.size()), &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    }
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+        switch (msg) {
+            case WM_DESTROY:
+                font.reset();
+                return 0;
+            case WM_ERASEBKGND:
+                return 1;  // the paint covers the whole client area
+            case WM_PAINT:
+            case WM_PRINTCLIENT:
+                AnswerPaintRequest(Hwnd(), msg, wp, [this](HDC dc) { Paint(dc); });
+                return 0;
+            case WM_GETFONT:
+                return reinterpret_cast<LRESULT>(DrawingFont());
+            case WM_SETFONT:
+                return 0;  // the label's font follows its page's style only
+            case WM_SETTEXT: {
+                const LRESULT result = Default(msg, wp, lp);
+                InvalidateRect(Hwnd(), nullptr, FALSE);
+                return result;
+            }
+            default:
+                break;
+        }
+        return Default(msg, wp, lp);
+    }
+};
 
 }  // namespace
 
 bool RegisterPreviewLabelClass(HINSTANCE instance) {
     if (!gPicture) gPicture = std::make_unique<PreviewPicture>(instance);
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = LabelProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kPreviewLabelClass;
-    return RegisterClassW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+    return PreviewLabel::Register(instance);
 }
 
 void ApplyPreviewStyle(HWND label, const PreviewStyle& style) {
-    LabelState* state = LabelStateOf(label);
+    PreviewLabel* state = PreviewLabel::From(label);
     if (!state) return;
-    ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfWeight = style.bold ? FW_BOLD : FW_DONTCARE; });
-    ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfItalic = style.italic ? TRUE : FALSE; });
+    state->ChangeFont([&](LOGFONTA& f) { f.lfWeight = style.bold ? FW_BOLD : FW_DONTCARE; });
+    state->ChangeFont([&](LOGFONTA& f) { f.lfItalic = style.italic ? TRUE : FALSE; });
     state->colour = style.colour;
     InvalidateRect(label, nullptr, FALSE);
-    ChangeFont(label, *state, [&](LOGFONTA& f) { SetFaceName(f, style.faceName); });
+    state->ChangeFont([&](LOGFONTA& f) { SetFaceName(f, style.faceName); });
     const int height = PreviewFontHeight(ParseFontSizeText(style.sizeText), ScreenDpiY());
-    ChangeFont(label, *state, [&](LOGFONTA& f) { f.lfHeight = height; });
+    state->ChangeFont([&](LOGFONTA& f) { f.lfHeight = height; });
 }
 
 COLORREF GetPreviewTextColour(HWND label) {
-    const LabelState* state = LabelStateOf(label);
+    const PreviewLabel* state = PreviewLabel::From(label);
     return state ? state->colour : RGB(0, 0, 0);
 }
 

@@ -14,7 +14,7 @@ void ProgramHandler::OnCreated(MainWindow& window) {
 
 void ProgramHandler::OnDestroyed() { PostQuitMessage(0); }
 
-std::wstring ProgramHandler::GamePathText() const { return WindowText(window_->Control(kGamePathBoxName)); }
+std::wstring ProgramHandler::GamePathText() const { return WindowText(window_->GamePathBox()); }
 
 void ProgramHandler::Save() { SaveSchemeFile(window_->Reader(), services_.texts, services_.files); }
 

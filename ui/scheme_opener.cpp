@@ -7,12 +7,11 @@
 #include "platform/file_read.h"
 #include "platform/window_text.h"
 #include "ui/scheme_messages.h"
-#include "ui/start_up.h"
 
 namespace tw::ui {
 namespace {
 
-std::wstring GamePathOf(const MainWindow& window) { return WindowText(window.Control(kGamePathBoxName)); }
+std::wstring GamePathOf(const MainWindow& window) { return WindowText(window.GamePathBox()); }
 
 // <game path>\Game\DATA\CFG\defaults\GamePermanent.cfg: the apply target, written with
 // backslashes since the path is shown to the user.

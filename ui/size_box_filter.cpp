@@ -1,26 +1,16 @@
 #include "ui/size_box_filter.h"
 
-#include <commctrl.h>
+#include "ui/window_subclass.h"
 
 namespace tw::ui {
 namespace {
 
-constexpr UINT_PTR kFilterId = 1;
-
-LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR) {
-    switch (msg) {
-        case WM_CHAR:
-        case WM_IME_CHAR:
-            if (!SizeBoxAccepts(wchar_t(wp))) return 0;
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(hwnd, FilterProc, kFilterId);
-            break;
-        default:
-            break;
+struct SizeBoxFilter : WindowSubclass<SizeBoxFilter> {
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+        if ((msg == WM_CHAR || msg == WM_IME_CHAR) && !SizeBoxAccepts(wchar_t(wp))) return 0;
+        return Default(msg, wp, lp);
     }
-    return DefSubclassProc(hwnd, msg, wp, lp);
-}
+};
 
 }  // namespace
 
@@ -29,6 +19,6 @@ bool SizeBoxAccepts(wchar_t typed) {
     return control || (typed >= L'0' && typed <= L'9') || typed == L'-';
 }
 
-void AttachSizeBoxFilter(HWND edit) { SetWindowSubclass(edit, FilterProc, kFilterId, 0); }
+void AttachSizeBoxFilter(HWND edit) { SizeBoxFilter::Attach(edit); }
 
 }  // namespace tw::ui

@@ -1,25 +1,16 @@
 #include "ui/start_up.h"
 
-#include "ui/font_lists.h"
+#include "platform/font_enum.h"
 #include "ui/game_path_box.h"
 
 namespace tw::ui {
-namespace {
-
-ControlLookup LookupIn(MainWindow& window) {
-    return [&window](std::string_view name) { return window.Control(name); };
-}
-
-}  // namespace
 
 void OnMainWindowCreated(MainWindow& window) {
     window.RestoreOfficialValues();
-    FillFontLists(LookupIn(window));
-    DiscoverGamePath(window.Control(kGamePathBoxName), window.Control(kApplyButtonName));
+    window.AddFontNames(SystemFontList());
+    DiscoverGamePath(window.GamePathBox(), window.ApplyButton());
 }
 
-void BrowseGamePath(MainWindow& window) {
-    BrowseGamePath(window.Control(kGamePathBoxName), window.Control(kApplyButtonName));
-}
+void BrowseGamePath(MainWindow& window) { BrowseGamePath(window.GamePathBox(), window.ApplyButton()); }
 
 }  // namespace tw::ui

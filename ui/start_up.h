@@ -6,9 +6,6 @@
 
 namespace tw::ui {
 
-inline constexpr std::string_view kGamePathBoxName = "编辑框_游戏路径";
-inline constexpr std::string_view kApplyButtonName = "按钮_直接应用方案";
-
 // Official values on every page, the system's fonts in the 21 lists, then the game's
 // folder from the registry, each complete before the next.
 void OnMainWindowCreated(MainWindow& window);

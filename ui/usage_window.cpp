@@ -6,6 +6,8 @@
 #include "platform/modal_scope.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "platform/dc_scope.h"
+#include "ui/base_window.h"
 #include "ui/gb_font.h"
 #include "ui/gdi_object.h"
 
@@ -32,7 +34,13 @@ const std::string_view kUsageStatement =
 
 namespace {
 
-struct UsageState {
+// The window's state lives on the stack of ShowUsageWindow, which outlasts the window.
+struct UsageWindow : BaseWindow<UsageWindow, StateOwner::Caller> {
+    static constexpr const wchar_t* kClassName = kUsageWindowClass;
+    static void DescribeClass(WNDCLASSEXW& wc) { wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1); }
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     UniqueFont statementFont;
     bool closeAsked = false;
 };
@@ -61,7 +69,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     RECT box = item.rcItem;
     FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
     const std::wstring text = WindowText(item.hwndItem);
-    HGDIOBJ oldFont = SelectObject(dc, font);
+    const SelectedObject selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
     constexpr UINT kFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
@@ -70,31 +78,25 @@ void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     const int spare = (box.bottom - box.top) - (measured.bottom - measured.top);
     box.top += std::max(0, spare / 2);
     DrawTextW(dc, text.c_str(), int(text.size()), &box, kFormat);
-    SelectObject(dc, oldFont);
 }
 
-LRESULT CALLBACK UsageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    auto* state = reinterpret_cast<UsageState*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT UsageWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-        case WM_NCCREATE:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA,
-                              reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
-            break;
         case WM_CLOSE:
             // The modal loop destroys the window once the other windows are enabled again.
-            if (state) state->closeAsked = true;
+            closeAsked = true;
             return 0;
         case WM_KEYDOWN:
             if (wp == VK_ESCAPE) {
-                SendMessageW(hwnd, WM_CLOSE, 0, 0);
+                SendMessageW(Hwnd(), WM_CLOSE, 0, 0);
                 return 0;
             }
             break;
         case WM_DRAWITEM: {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             const LabelLook* look = LookOf(int(item->CtlID));
-            if (!look || !state) break;
-            HFONT font = look->id == kStatementLabelId ? state->statementFont.get()
+            if (!look) break;
+            HFONT font = look->id == kStatementLabelId ? statementFont.get()
                                                        : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
             DrawLabel(*item, font, look->colour);
             return TRUE;
@@ -102,21 +104,7 @@ LRESULT CALLBACK UsageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         default:
             break;
     }
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-bool RegisterUsageClass(HINSTANCE instance) {
-    WNDCLASSEXW existing{};
-    existing.cbSize = sizeof(existing);
-    if (GetClassInfoExW(instance, kUsageWindowClass, &existing)) return true;
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = UsageProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = kUsageWindowClass;
-    return RegisterClassExW(&wc) != 0;
+    return Default(msg, wp, lp);
 }
 
 void AddLabels(HWND hwnd, HINSTANCE instance) {
@@ -132,9 +120,9 @@ void AddLabels(HWND hwnd, HINSTANCE instance) {
 
 void ShowUsageWindow() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (!RegisterUsageClass(instance)) return;
+    if (!UsageWindow::Register(instance)) return;
 
-    UsageState state;
+    UsageWindow state;
     state.statementFont = CreateBoldGbFont(L"微软雅黑", 12);
     HWND owner = GetActiveWindow();
     ModalScope modal;

@@ -81,10 +81,10 @@ void TimeCreatedSteps() {
         enumerate = MsSince(start);
         listed = fonts.size();
         start = Clock::now();
-        tw::ui::AddFontNames([&](std::string_view name) { return window.Control(name); }, fonts);
+        window.AddFontNames(fonts);
         fill = MsSince(start);
         start = Clock::now();
-        tw::ui::DiscoverGamePath(window.Control(tw::ui::kGamePathBoxName), window.Control(tw::ui::kApplyButtonName));
+        tw::ui::DiscoverGamePath(window.GamePathBox(), window.ApplyButton());
         discover = MsSince(start);
     });
     const auto start = Clock::now();

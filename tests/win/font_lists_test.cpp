@@ -75,11 +75,10 @@ protected:
         boxes_.clear();
     }
 
-    ControlLookup Lookup() {
-        return [this](std::string_view name) {
-            auto it = boxes_.find(std::string(name));
-            return it == boxes_.end() ? nullptr : it->second;
-        };
+    std::vector<HWND> Boxes() {
+        std::vector<HWND> boxes;
+        for (int page = 1; page <= kPageCount; ++page) boxes.push_back(Box(page));
+        return boxes;
     }
 
     HWND Box(int page) { return boxes_.at(ControlName(StyleField::FontName, page)); }
@@ -89,7 +88,7 @@ protected:
 };
 
 TEST_F(FontListsTest, EveryListHoldsTheSystemFontsLastReportedFirst) {
-    FillFontLists(Lookup());
+    AddFontNames(Boxes(), SystemFontList());
     const std::vector<std::string> expected = ExpectedList();
     ASSERT_FALSE(expected.empty()) << "the prefix reports no fonts at all";
     for (int page = 1; page <= kPageCount; ++page) {
@@ -104,7 +103,7 @@ TEST_F(FontListsTest, EveryListHoldsTheSystemFontsLastReportedFirst) {
 TEST_F(FontListsTest, NamesAreAddedBehindExistingItemsAndLeaveTheEditTextAlone) {
     SendMessageW(Box(5), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Earlier"));
     SetWindowTextW(Box(7), L"宋体");
-    AddFontNames(Lookup(), {"Zeta", "\xCB\xCE\xCC\xE5", "Alpha"});  // 宋体 in GBK
+    AddFontNames(Boxes(), {"Zeta", "\xCB\xCE\xCC\xE5", "Alpha"});  // 宋体 in GBK
     const std::vector<std::string> added = {"Zeta", "\xCB\xCE\xCC\xE5", "Alpha"};
     EXPECT_EQ(Items(Box(1)), added);
     EXPECT_EQ(Items(Box(21)), added);
@@ -115,7 +114,7 @@ TEST_F(FontListsTest, NamesAreAddedBehindExistingItemsAndLeaveTheEditTextAlone) 
 }
 
 TEST_F(FontListsTest, NoFontsLeaveTheListsEmptyAndTheTextsAsTheyWere) {
-    AddFontNames(Lookup(), {});
+    AddFontNames(Boxes(), {});
     for (int page = 1; page <= kPageCount; ++page) {
         EXPECT_EQ(SendMessageW(Box(page), CB_GETCOUNT, 0, 0), 0);
         EXPECT_EQ(WindowText(Box(page)), L"Arial");
