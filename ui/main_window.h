@@ -49,13 +49,13 @@ public:
     // the official scheme.
     void RestoreOfficialValues();
 
-    // Writes every value of `scheme` into its control, page by page, refreshing each
-    // page's preview. The current page, the game path and the font lists are untouched.
-    void LoadScheme(const ControlReader& scheme);
-
     // Appends the font names (ANSI bytes) to every page's font-name box, each name to
     // every box before the next. The edit texts stay as they are.
     void AddFontNames(std::vector<std::string> names);
+
+    // Writes every value of `scheme` into its control, page by page, refreshing each
+    // page's preview. The current page, the game path and the font lists are untouched.
+    void LoadScheme(const ControlReader& scheme);
 
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);
