@@ -34,7 +34,7 @@ void ProgramHandler::Browse() { BrowseGamePath(*window_); }
 
 void ProgramHandler::ShowUsage() { ShowUsageWindow(); }
 
-void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(); }
+void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(SystemShellOpen()); }
 
 void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, services_.files.ProgramFolder()); }
 
