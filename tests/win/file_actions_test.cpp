@@ -576,7 +576,7 @@ TEST(MessageBoxOnScreen, ShowsTextAndTitleWithOneButtonNoIconAndBlocksTheProgram
         }
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
-    ShowMessageBox(L"修改成功,快进游戏看效果吧", L"Oh ye 成功了");
+    SystemMessageBoxes().Inform(nullptr, L"修改成功,快进游戏看效果吧", L"Oh ye 成功了");
     closer.join();
     DestroyWindow(other);
 
