@@ -93,9 +93,19 @@ std::vector<std::string> ComboItems(HWND combo) {
     return items;
 }
 
+// Wine answers for its own loader's version; Windows has no such function.
+bool RunningUnderWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 class EndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The program reads the game's own registry key, which this test has to write. It does
+        // so only in the build's Wine prefix, never on a Windows machine that may hold the game.
+        if (!RunningUnderWine()) GTEST_SKIP() << "writes the game's registry key: only in the test's Wine prefix";
+        owner_ = true;
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
         root_ = std::wstring(temp) + L"tw_end_to_end";
@@ -113,24 +123,26 @@ protected:
         CloseHandle(old);
 
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
                                   nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         const std::wstring launcher = game_ + L"\\TCLS\\Client.exe";
-        RegSetValueExW(key, kGameRegistryValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
+        RegSetValueExW(key, kGameLauncherValue.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
                        DWORD((launcher.size() + 1) * sizeof(wchar_t)));
         RegCloseKey(key);
     }
 
     void TearDown() override {
+        if (!owner_) return;
         if (process_.hProcess) {
             if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
             CloseHandle(process_.hProcess);
             CloseHandle(process_.hThread);
         }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, KEY_WOW64_32KEY, 0);
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
+        DeleteFileW((defaults_ + L"\\GamePermanent.cfg.bak").c_str());  // the apply kept the old file
         for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
                                            game_ + L"\\Game", game_ + L"\\TCLS", game_, root_}) {
             RemoveDirectoryW(folder.c_str());
@@ -146,6 +158,7 @@ protected:
                               &process_) != FALSE;
     }
 
+    bool owner_ = false;  // SetUp ran to the point of writing the key and the folders
     std::wstring root_, game_, defaults_;
     PROCESS_INFORMATION process_{};
 };
@@ -189,6 +202,7 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     ASSERT_TRUE(official);
     EXPECT_TRUE(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg") == official)
         << "the applied file differs from the official scheme";
+    EXPECT_EQ(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg.bak"), "old") << "the game's old file was not kept";
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);
