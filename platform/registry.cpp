@@ -69,9 +69,9 @@ std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* key, cons
     return type == REG_EXPAND_SZ ? Expand(text) : text;
 }
 
-std::string ReadGameLauncherPath() {
+std::string ReadGameLauncherPath(const RegistryValuePlace& place) {
     for (const REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
-        if (auto text = ReadRegistryText(HKEY_LOCAL_MACHINE, kGameRegistryKey, kGameRegistryValue, view)) {
+        if (auto text = ReadRegistryText(place.root, place.key, place.value, view)) {
             return NarrowAnsi(*text);
         }
     }

@@ -8,9 +8,16 @@
 
 namespace tw {
 
-// Recorded by the game's installer under HKEY_LOCAL_MACHINE.
-inline constexpr wchar_t kGameRegistryKey[] = L"Software\\Tencent\\LOL";
-inline constexpr wchar_t kGameRegistryValue[] = L"QQlogin";
+// A registry value by its root, key and name.
+struct RegistryValuePlace {
+    HKEY root;
+    const wchar_t* key;
+    const wchar_t* value;
+};
+
+// Where the game's installer records its launcher. The look-up is handed its place, so
+// tests read and write a key of their own and never the game's.
+inline const RegistryValuePlace kGameLauncherValue{HKEY_LOCAL_MACHINE, L"Software\\Tencent\\LOL", L"QQlogin"};
 
 // The text of a value in one registry view (KEY_WOW64_32KEY or KEY_WOW64_64KEY):
 // REG_SZ up to its first zero (or its end when it has none), REG_EXPAND_SZ with
@@ -20,6 +27,6 @@ std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* key, cons
 
 // The launcher path as ANSI bytes, or the empty text. A 32-bit installer records it
 // in the 32-bit view; the native view is asked only when that view has no such value.
-std::string ReadGameLauncherPath();
+std::string ReadGameLauncherPath(const RegistryValuePlace& place);
 
 }  // namespace tw

@@ -11,13 +11,14 @@ quietly() {
   rm -f "$log"
 }
 
+# Extra arguments go to CMake.
 configure_native() {
-  quietly cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  quietly cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 }
 
 configure_windows() {
   quietly cmake -S "$root" -B "$build/win" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake"
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" "$@"
 }
 
 # Starts Xvfb when no display is set; it is stopped when the script exits. The screen is large

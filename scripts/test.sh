@@ -6,11 +6,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 "$root/scripts/setup.sh"
 
+# Warnings fail this build.
 echo "== Native build"
-configure_native
+configure_native -DTW_WARNINGS_AS_ERRORS=ON
 quietly cmake --build "$build/native" -j"$jobs"
 echo "== Windows build"
-configure_windows
+configure_windows -DTW_WARNINGS_AS_ERRORS=ON
 quietly cmake --build "$build/win" -j"$jobs"
 
 ensure_display

@@ -31,33 +31,33 @@ struct Picker : BaseWindow<Picker> {
     HWND palette = nullptr;
     HFONT font = nullptr;
     HTHEME theme = nullptr;  // closed in WM_NCDESTROY and when the theme changes
+    ColourDialog* dialog = nullptr;  // null: the system's
     bool hot = false;
 };
 
 // The state of a picker window, or nullptr for any other window.
 Picker* StateOf(HWND hwnd) { return Picker::From(hwnd); }
 
-ChooseColourDialog& DialogSeam() {
-    static ChooseColourDialog dialog;
-    return dialog;
-}
+class SystemChooseColour final : public ColourDialog {
+public:
+    std::optional<COLORREF> Choose(HWND owner, COLORREF initial) override {
+        CHOOSECOLORW cc{};
+        cc.lStructSize = sizeof(cc);
+        cc.hwndOwner = owner;
+        cc.rgbResult = initial;
+        cc.lpCustColors = customColours_.data();
+        cc.Flags = CC_FULLOPEN | CC_RGBINIT;
+        if (!ChooseColorW(&cc)) return std::nullopt;
+        return cc.rgbResult;
+    }
 
-std::optional<COLORREF> RunSystemColourDialog(HWND owner, COLORREF initial) {
-    // The dialog's custom colours last for the run, shared by every picker.
-    static std::array<COLORREF, 16> customColours = [] {
+private:
+    std::array<COLORREF, 16> customColours_ = [] {
         std::array<COLORREF, 16> colours;
         colours.fill(RGB(255, 255, 255));
         return colours;
     }();
-    CHOOSECOLORW cc{};
-    cc.lStructSize = sizeof(cc);
-    cc.hwndOwner = owner;
-    cc.rgbResult = initial;
-    cc.lpCustColors = customColours.data();
-    cc.Flags = CC_FULLOPEN | CC_RGBINIT;
-    if (!ChooseColorW(&cc)) return std::nullopt;
-    return cc.rgbResult;
-}
+};
 
 void ReopenTheme(HWND hwnd, Picker& p) {
     if (p.theme) CloseThemeData(p.theme);
@@ -97,9 +97,8 @@ void OnPaletteDone(HWND hwnd, Picker& p, PaletteOutcome outcome, COLORREF colour
         TakeChosenColour(hwnd, colour);
         return;
     case PaletteOutcome::MoreColoursChosen: {
-        // A copy, so a dialog that replaces the seam does not pull itself from under the call.
-        ChooseColourDialog dialog = DialogSeam() ? DialogSeam() : RunSystemColourDialog;
-        std::optional<COLORREF> chosen = dialog(GetAncestor(hwnd, GA_ROOT), SwatchRgb(p.colour));
+        ColourDialog& dialog = p.dialog ? *p.dialog : SystemColourDialog();
+        std::optional<COLORREF> chosen = dialog.Choose(GetAncestor(hwnd, GA_ROOT), SwatchRgb(p.colour));
         if (chosen && IsWindow(hwnd) && StateOf(hwnd)) TakeChosenColour(hwnd, *chosen);
         return;
     }
@@ -277,7 +276,15 @@ bool RegisterColourPickerClass(HINSTANCE instance) {
 
 COLORREF GetPickerColour(HWND picker) { return COLORREF(SendMessageW(picker, CPM_GETCOLOUR, 0, 0)); }
 void SetPickerColour(HWND picker, COLORREF colour) { SendMessageW(picker, CPM_SETCOLOUR, colour, 0); }
-void SetChooseColourDialog(ChooseColourDialog dialog) { DialogSeam() = std::move(dialog); }
+
+ColourDialog& SystemColourDialog() {
+    static SystemChooseColour dialog;
+    return dialog;
+}
+
+void SetPickerColourDialog(HWND picker, ColourDialog* dialog) {
+    if (Picker* p = StateOf(picker)) p->dialog = dialog;
+}
 
 HWND GetPickerPalette(HWND picker) {
     const Picker* p = StateOf(picker);

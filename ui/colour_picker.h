@@ -11,7 +11,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <optional>
 
 namespace tw::ui {
@@ -29,10 +28,19 @@ bool RegisterColourPickerClass(HINSTANCE instance);
 COLORREF GetPickerColour(HWND picker);
 void SetPickerColour(HWND picker, COLORREF colour);
 
-// The system colour dialog behind "其他颜色...": returns the chosen colour, or nothing
-// when cancelled. Tests replace it; an empty function restores the real dialog.
-using ChooseColourDialog = std::function<std::optional<COLORREF>(HWND owner, COLORREF initial)>;
-void SetChooseColourDialog(ChooseColourDialog dialog);
+// The dialog behind "其他颜色...": the chosen colour, or nothing when cancelled.
+class ColourDialog {
+public:
+    virtual ~ColourDialog() = default;
+    virtual std::optional<COLORREF> Choose(HWND owner, COLORREF initial) = 0;
+};
+
+// The system's colour dialog; its custom colours last for the run, shared by every picker.
+ColourDialog& SystemColourDialog();
+
+// The dialog that a picker runs, which must outlive the picker or be replaced first;
+// nullptr puts the system's dialog back. A picker starts with the system's.
+void SetPickerColourDialog(HWND picker, ColourDialog* dialog);
 
 // The palette window while the picker's drop-down is open, else nullptr.
 HWND GetPickerPalette(HWND picker);

@@ -4,6 +4,6 @@
 
 namespace tw::ui {
 
-void OpenFontDownloadPage() { OpenWithShell(kFontDownloadAddress); }
+void OpenFontDownloadPage(ShellOpen& shell) { shell.Open(kFontDownloadAddress); }
 
 }  // namespace tw::ui

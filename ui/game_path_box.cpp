@@ -10,16 +10,16 @@
 
 namespace tw::ui {
 
-void DiscoverGamePath(HWND pathBox, HWND applyButton) {
-    const std::string launcher = ReadGameLauncherPath();
+void DiscoverGamePath(HWND pathBox, HWND applyButton, const RegistryValuePlace& launcherValue) {
+    const std::string launcher = ReadGameLauncherPath(launcherValue);
     const std::wstring notFound = WidenUtf8(kGamePathNotFound);
     const std::wstring shown = launcher.empty() ? notFound : WidenAnsi(RemoveLauncherPart(launcher));
     SetWindowTextW(pathBox, shown.c_str());
     EnableWindow(applyButton, ApplyAllowedAfterDiscovery(WindowTextAnsi(pathBox), NarrowAnsi(notFound)));
 }
 
-void BrowseGamePath(HWND pathBox, HWND applyButton) {
-    const auto folder = BrowseForFolder(GetActiveWindow(), WidenUtf8(kBrowseTitle));
+void BrowseGamePath(HWND pathBox, HWND applyButton, FolderDialog& dialog) {
+    const auto folder = BrowseForFolder(dialog, GetActiveWindow(), WidenUtf8(kBrowseTitle));
     if (!folder || folder->empty()) return;
     SetWindowTextW(pathBox, folder->c_str());
     EnableWindow(applyButton, ApplyAllowedAfterBrowse(WindowTextAnsi(pathBox)));

@@ -8,9 +8,11 @@ namespace tw::ui {
 void OnMainWindowCreated(MainWindow& window) {
     window.RestoreOfficialValues();
     window.AddFontNames(SystemFontList());
-    DiscoverGamePath(window.GamePathBox(), window.ApplyButton());
+    DiscoverGamePath(window.GamePathBox(), window.ApplyButton(), kGameLauncherValue);
 }
 
-void BrowseGamePath(MainWindow& window) { BrowseGamePath(window.GamePathBox(), window.ApplyButton()); }
+void BrowseGamePath(MainWindow& window) {
+    BrowseGamePath(window.GamePathBox(), window.ApplyButton(), SystemFolderDialog());
+}
 
 }  // namespace tw::ui

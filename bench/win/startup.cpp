@@ -84,7 +84,7 @@ void TimeCreatedSteps() {
         window.AddFontNames(fonts);
         fill = MsSince(start);
         start = Clock::now();
-        tw::ui::DiscoverGamePath(window.GamePathBox(), window.ApplyButton());
+        tw::ui::DiscoverGamePath(window.GamePathBox(), window.ApplyButton(), tw::kGameLauncherValue);
         discover = MsSince(start);
     });
     const auto start = Clock::now();

@@ -61,10 +61,20 @@ protected:
     }
 
     void TearDown() override {
-        SetChooseColourDialog({});
         if (GetCapture()) ReleaseCapture();
         if (IsWindow(picker_)) DestroyWindow(picker_);
     }
+
+    // Answers "其他颜色..." in place of the system's dialog for this test's picker.
+    struct ScriptedDialog final : ColourDialog {
+        std::function<std::optional<COLORREF>(HWND, COLORREF)> answer;
+        std::optional<COLORREF> Choose(HWND owner, COLORREF initial) override { return answer(owner, initial); }
+    };
+    void UseDialog(std::function<std::optional<COLORREF>(HWND, COLORREF)> answer) {
+        dialog_.answer = std::move(answer);
+        SetPickerColourDialog(picker_, &dialog_);
+    }
+    ScriptedDialog dialog_;
 
     static LRESULT CALLBACK ParentProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (msg == WM_COMMAND) {
@@ -352,7 +362,7 @@ TEST_F(ColourPickerTest, MoreColoursRunsTheDialogAndNotifiesOnlyWhenItReturnsACo
         SetPickerColour(picker_, kOffPalette);
         std::vector<DialogCall> calls;
         bool paletteGoneDuringDialog = false;
-        SetChooseColourDialog([&](HWND owner, COLORREF initial) {
+        UseDialog([&](HWND owner, COLORREF initial) {
             calls.push_back({owner, initial});
             paletteGoneDuringDialog = GetPickerPalette(picker_) == nullptr && GetCapture() == nullptr;
             return c.answer;
@@ -381,7 +391,7 @@ TEST_F(ColourPickerTest, MoreColoursRunsTheDialogAndNotifiesOnlyWhenItReturnsACo
 
 TEST_F(ColourPickerTest, DialogStartsFromTheRgbPartOfTheColour) {
     COLORREF initial = 1;
-    SetChooseColourDialog([&](HWND, COLORREF colour) {
+    UseDialog([&](HWND, COLORREF colour) {
         initial = colour;
         return std::optional<COLORREF>();
     });

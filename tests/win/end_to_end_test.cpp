@@ -14,6 +14,7 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
+#include "ui/system_menu.h"
 
 namespace tw {
 namespace {
@@ -92,9 +93,19 @@ std::vector<std::string> ComboItems(HWND combo) {
     return items;
 }
 
+// Wine answers for its own loader's version; Windows has no such function.
+bool RunningUnderWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
 class EndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
+        // The program reads the game's own registry key, which this test has to write. It does
+        // so only in the build's Wine prefix, never on a Windows machine that may hold the game.
+        if (!RunningUnderWine()) GTEST_SKIP() << "writes the game's registry key: only in the test's Wine prefix";
+        owner_ = true;
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
         root_ = std::wstring(temp) + L"tw_end_to_end";
@@ -112,24 +123,26 @@ protected:
         CloseHandle(old);
 
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
                                   nullptr, &key, nullptr),
                   ERROR_SUCCESS);
         const std::wstring launcher = game_ + L"\\TCLS\\Client.exe";
-        RegSetValueExW(key, kGameRegistryValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
+        RegSetValueExW(key, kGameLauncherValue.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
                        DWORD((launcher.size() + 1) * sizeof(wchar_t)));
         RegCloseKey(key);
     }
 
     void TearDown() override {
+        if (!owner_) return;
         if (process_.hProcess) {
             if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(process_.hProcess, 1);
             CloseHandle(process_.hProcess);
             CloseHandle(process_.hThread);
         }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, KEY_WOW64_32KEY, 0);
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
+        DeleteFileW((defaults_ + L"\\GamePermanent.cfg.bak").c_str());  // the apply kept the old file
         for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
                                            game_ + L"\\Game", game_ + L"\\TCLS", game_, root_}) {
             RemoveDirectoryW(folder.c_str());
@@ -145,6 +158,7 @@ protected:
                               &process_) != FALSE;
     }
 
+    bool owner_ = false;  // SetUp ran to the point of writing the key and the folders
     std::wstring root_, game_, defaults_;
     PROCESS_INFORMATION process_{};
 };
@@ -188,12 +202,71 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     ASSERT_TRUE(official);
     EXPECT_TRUE(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg") == official)
         << "the applied file differs from the official scheme";
+    EXPECT_EQ(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg.bak"), "old") << "the game's old file was not kept";
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);
     DWORD code = 1;
     GetExitCodeProcess(process_.hProcess, &code);
     EXPECT_EQ(code, 0u);
+}
+
+TEST_F(EndToEndTest, ReadsTheGamesSchemeFromTheSystemMenuAndAppliesItBack) {
+    const auto official = test::ReadFileBytes(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
+    ASSERT_TRUE(official);
+    auto edit = [](std::string text, std::string_view from, std::string_view to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string scheme = edit(*official, "Damage_FontSize = 9", "Damage_FontSize = 33");
+    scheme = edit(scheme, "Heal_FontName = Arial", "Heal_FontName = \xCB\xCE\xCC\xE5");
+    scheme = edit(scheme, "Damage_ShadowColor = 0 0 0", "Damage_ShadowColor = 1 2 3");
+    scheme = edit(scheme, "Damage_Priority=6", "Damage_Priority=9");
+    const std::string partial = edit(scheme, "\r\nScore_Decay=3.5", "");
+    const std::wstring target = defaults_ + L"\\GamePermanent.cfg";
+    auto write = [&](const std::string& bytes) {
+        HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    };
+
+    ASSERT_TRUE(Start());
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (main = ShownWindowOf(process_.dwProcessId, L"TintwrightMainWindow")); }));
+    const WPARAM load = ui::SystemCommandId(ui::SystemCommand::LoadGameScheme);
+
+    // A partly read file: one box, owned by the main window, counting the values.
+    write(partial);
+    PostMessageW(main, WM_SYSCOMMAND, load, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = ShownWindowOf(process_.dwProcessId, L"#32770")); }));
+    EXPECT_EQ(WindowText(box), L"方案未读全");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+    const std::vector<HWND> texts = Descendants(box, L"Static");
+    bool counted = false;
+    for (HWND text : texts) counted = counted || ControlText(text).find(L"191") != std::wstring::npos;
+    EXPECT_TRUE(counted) << "the box does not say 191 of the values were read";
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+    // A complete file loads silently; applying writes back the very same bytes.
+    write(scheme);
+    SendMessageW(main, WM_SYSCOMMAND, load, 0);
+    EXPECT_EQ(ShownWindowOf(process_.dwProcessId, L"#32770"), nullptr);
+    const std::vector<HWND> apply = Descendants(main, L"Button", L"直接应用颜色方案到游戏");
+    ASSERT_EQ(apply.size(), 1u);
+    PostMessageW(apply[0], BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return (box = ShownWindowOf(process_.dwProcessId, L"#32770")); }));
+    EXPECT_EQ(WindowText(box), L"Oh ye 成功了");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(test::ReadFileBytes(target) == scheme) << "the applied file differs from the loaded one";
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);
 }
 
 }  // namespace

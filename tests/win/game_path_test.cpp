@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -21,6 +20,16 @@ namespace tw::ui {
 namespace {
 
 const std::wstring kNotFound = L"没有找到游戏路径,请点浏览自己获取吧";
+
+// The look-up reads a key of the tests' own: the game's real key is never written or deleted.
+const RegistryValuePlace kTestLauncher{HKEY_LOCAL_MACHINE, L"Software\\TintwrightTest\\LOL", L"QQlogin"};
+constexpr wchar_t kTestVendorKey[] = L"Software\\TintwrightTest";
+
+// Answers the folder dialog in place of the shell's.
+struct ScriptedFolderDialog final : FolderDialog {
+    std::function<std::optional<std::wstring>(HWND, std::wstring_view)> answer;
+    std::optional<std::wstring> Choose(HWND owner, std::wstring_view title) override { return answer(owner, title); }
+};
 
 // A plain path box and apply button in one top-level window, shared by the suite: under
 // Wine without a window manager, destroying an active top-level window is slow.
@@ -46,7 +55,11 @@ protected:
 
     void TearDown() override {
         RemoveGameKey();
-        SetFolderDialog({});
+        folder_.answer = {};
+    }
+
+    static void SetFolderDialog(std::function<std::optional<std::wstring>(HWND, std::wstring_view)> answer) {
+        folder_.answer = std::move(answer);
     }
 
     static void Start(const std::wstring& text, bool enabled) {
@@ -56,10 +69,10 @@ protected:
 
     static void WriteValue(REGSAM view, DWORD type, const void* data, DWORD bytes) {
         HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, 0, nullptr, 0, KEY_WRITE | view, nullptr, &key,
+        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kTestLauncher.key, 0, nullptr, 0, KEY_WRITE | view, nullptr, &key,
                                   nullptr),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(key, kGameRegistryValue, 0, type, static_cast<const BYTE*>(data), bytes),
+        EXPECT_EQ(RegSetValueExW(key, kTestLauncher.value, 0, type, static_cast<const BYTE*>(data), bytes),
                   ERROR_SUCCESS);
         RegCloseKey(key);
     }
@@ -71,14 +84,14 @@ protected:
     // Removes the game's key in both views, and the vendor key above it when nothing else is in it.
     static void RemoveGameKey() {
         for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
-            RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, view, 0);
+            RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kTestLauncher.key, view, 0);
             HKEY vendor = nullptr;
-            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", 0, KEY_READ | view, &vendor) == ERROR_SUCCESS) {
+            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kTestVendorKey, 0, KEY_READ | view, &vendor) == ERROR_SUCCESS) {
                 DWORD subkeys = 0, values = 0;
                 RegQueryInfoKeyW(vendor, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
                                  nullptr, nullptr, nullptr);
                 RegCloseKey(vendor);
-                if (subkeys == 0 && values == 0) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", view, 0);
+                if (subkeys == 0 && values == 0) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kTestVendorKey, view, 0);
             }
         }
     }
@@ -86,6 +99,7 @@ protected:
     static inline HWND owner_ = nullptr;
     static inline HWND box_ = nullptr;
     static inline HWND button_ = nullptr;
+    static inline ScriptedFolderDialog folder_;
 };
 
 std::wstring SystemDrive() {
@@ -117,7 +131,7 @@ TEST_F(GamePathTest, DiscoveryShowsTheFolderOfTheRecordedLauncher) {
         RemoveGameKey();
         WriteText(KEY_WOW64_32KEY, c.type, c.recorded);
         Start(L"earlier", false);
-        DiscoverGamePath(box_, button_);
+        DiscoverGamePath(box_, button_, kTestLauncher);
         EXPECT_EQ(WindowText(box_), c.shown);
         EXPECT_TRUE(IsWindowEnabled(button_));
     }
@@ -134,7 +148,7 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
         {"no key", [] {}},
         {"no value", [] {
              HKEY key = nullptr;
-             RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameRegistryKey, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY, nullptr,
+             RegCreateKeyExW(HKEY_LOCAL_MACHINE, kTestLauncher.key, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY, nullptr,
                              &key, nullptr);
              RegSetValueExW(key, L"Other", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"C:\\"), 8);
              RegCloseKey(key);
@@ -149,15 +163,12 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
              WriteText(KEY_WOW64_64KEY, REG_SZ, L"C:\\LOL\\TCLS\\Client.exe");
          }},
     };
-    MessageBoxRedirect noBoxes([](std::wstring_view text, std::wstring_view) {
-        ADD_FAILURE() << "unexpected message box: " << NarrowUtf8(text);
-    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RemoveGameKey();
         c.write();
         Start(L"C:\\earlier", true);
-        DiscoverGamePath(box_, button_);
+        DiscoverGamePath(box_, button_, kTestLauncher);
         EXPECT_EQ(WindowText(box_), kNotFound);
         EXPECT_FALSE(IsWindowEnabled(button_));
     }
@@ -166,12 +177,12 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
 TEST_F(GamePathTest, DiscoveryLooksInTheNativeViewOnlyWhenThe32BitViewHasNoValue) {
     WriteText(KEY_WOW64_64KEY, REG_SZ, L"C:\\Native\\TCLS\\Client.exe");
     Start(L"", false);
-    DiscoverGamePath(box_, button_);
+    DiscoverGamePath(box_, button_, kTestLauncher);
     EXPECT_EQ(WindowText(box_), L"C:\\Native");
     EXPECT_TRUE(IsWindowEnabled(button_));
 
     WriteText(KEY_WOW64_32KEY, REG_SZ, L"C:\\Wow\\TCLS\\Client.exe");
-    DiscoverGamePath(box_, button_);
+    DiscoverGamePath(box_, button_, kTestLauncher);
     EXPECT_EQ(WindowText(box_), L"C:\\Wow");
 }
 
@@ -214,7 +225,7 @@ TEST_F(GamePathTest, BrowsingToAFolderReplacesTheBoxAndEnablesTheButton) {
         return L"E:\\网游\\英雄联盟";
     });
     Start(kNotFound, false);
-    BrowseGamePath(box_, button_);
+    BrowseGamePath(box_, button_, folder_);
     EXPECT_EQ(WindowText(box_), L"E:\\网游\\英雄联盟");
     EXPECT_TRUE(IsWindowEnabled(button_));
     EXPECT_EQ(askedOwner, owner_);
@@ -235,7 +246,7 @@ TEST_F(GamePathTest, CancellingTheBrowseKeepsTheBoxAndTheButton) {
         answer = reply;
         for (const Case& start : starts) {
             Start(start.text, start.enabled);
-            BrowseGamePath(box_, button_);
+            BrowseGamePath(box_, button_, folder_);
             EXPECT_EQ(WindowText(box_), start.text);
             EXPECT_EQ(IsWindowEnabled(button_) != FALSE, start.enabled);
         }
@@ -247,7 +258,7 @@ TEST_F(GamePathTest, BrowsingKeepsAWindowThatWasDisabledDisabled) {
                                  GetModuleHandleW(nullptr), nullptr);
     ShowWindow(other, SW_SHOWNA);
     SetFolderDialog([](HWND, std::wstring_view) { return std::optional<std::wstring>{L"C:\\"}; });
-    BrowseGamePath(box_, button_);
+    BrowseGamePath(box_, button_, folder_);
     EXPECT_FALSE(IsWindowEnabled(other));
     EXPECT_TRUE(IsWindowEnabled(owner_));
     DestroyWindow(other);
@@ -322,7 +333,7 @@ TEST_F(GamePathTest, TheShellDialogGivesTheChosenFolderOrNothing) {
         DialogDriver driver;
         driver.select = c.select;
         driver.Arm();
-        BrowseGamePath(box_, button_);
+        BrowseGamePath(box_, button_, SystemFolderDialog());
         ASSERT_NE(driver.dialog, nullptr);
         EXPECT_EQ(driver.owner, owner_);
         EXPECT_NE(std::find(driver.childTexts.begin(), driver.childTexts.end(), L"找到游戏文件夹点确定"),

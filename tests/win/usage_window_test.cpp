@@ -181,11 +181,13 @@ TEST_F(UsageWindowTest, OpensAtTheDpiOfTheWindowItOpensOverWithTheLabelsItsLayou
 }
 
 TEST(FontDownloadLink, HandsOneWebAddressToTheShell) {
-    std::vector<std::wstring> opened;
-    SetShellOpen([&](std::wstring_view address) { opened.emplace_back(address); });
-    OpenFontDownloadPage();
-    OpenFontDownloadPage();
-    SetShellOpen({});
+    struct RecordingShell final : ShellOpen {
+        std::vector<std::wstring> opened;
+        void Open(std::wstring_view address) override { opened.emplace_back(address); }
+    } shell;
+    OpenFontDownloadPage(shell);
+    OpenFontDownloadPage(shell);
+    const std::vector<std::wstring>& opened = shell.opened;
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], kFontDownloadAddress);
     EXPECT_EQ(opened[1], opened[0]);
