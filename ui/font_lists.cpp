@@ -1,6 +1,7 @@
 #include "ui/font_lists.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/dc_scope.h"
 #include "platform/dpi.h"
@@ -13,21 +14,30 @@ namespace {
 // Room beside the widest item: the list's own margins at 96 DPI.
 constexpr int kItemMargin = 8;
 
-int WidestItem(HWND combo) {
+std::vector<std::wstring> ItemsOf(HWND combo) {
+    std::vector<std::wstring> items;
     const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
-    if (count <= 0) return 0;
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(i), 0);
+        if (length <= 0) continue;
+        std::wstring item(std::size_t(length) + 1, L'\0');
+        const LRESULT got = SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
+        item.resize(got > 0 ? std::size_t(got) : 0);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+// The widest of the texts in the box's font.
+int WidestText(HWND combo, const std::vector<std::wstring>& texts) {
+    if (texts.empty()) return 0;
     const WindowDc dc(combo);
     if (!dc) return 0;
     const SelectedObject font(dc.get(), HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
     int widest = 0;
-    std::wstring item;
-    for (LRESULT i = 0; i < count; ++i) {
-        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(i), 0);
-        if (length <= 0) continue;
-        item.assign(std::size_t(length) + 1, L'\0');
-        const LRESULT got = SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
+    for (const std::wstring& text : texts) {
         SIZE extent{};
-        if (got > 0 && GetTextExtentPoint32W(dc.get(), item.c_str(), int(got), &extent))
+        if (GetTextExtentPoint32W(dc.get(), text.c_str(), int(text.size()), &extent))
             widest = std::max(widest, int(extent.cx));
     }
     return widest;
@@ -49,9 +59,8 @@ void SetDroppedWidth(HWND combo, int width) {
     SendMessageW(combo, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
 }
 
-// The open list's width for the box's items, or 0 when it has none.
-int DroppedWidth(HWND combo, int dpi) {
-    const int widest = WidestItem(combo);
+// The open list's width for items whose widest is `widest` pixels; 0 for none.
+int DroppedWidth(HWND combo, int widest, int dpi) {
     if (widest == 0) return 0;
     const int wanted = widest + ScaleToDpi(kItemMargin, dpi) + SystemMetricForDpi(SM_CXVSCROLL, dpi) +
                        2 * SystemMetricForDpi(SM_CXBORDER, dpi);
@@ -61,7 +70,7 @@ int DroppedWidth(HWND combo, int dpi) {
 }  // namespace
 
 void FitDroppedWidth(HWND combo, int dpi) {
-    if (const int width = DroppedWidth(combo, dpi)) SetDroppedWidth(combo, width);
+    if (const int width = DroppedWidth(combo, WidestText(combo, ItemsOf(combo)), dpi)) SetDroppedWidth(combo, width);
 }
 
 void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& names) {
@@ -72,6 +81,11 @@ void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& n
         items.push_back(WidenAnsi(name));
         storage += (items.back().size() + 1) * sizeof(wchar_t);
     }
+
+    // What the boxes held before counts too; usually they held nothing.
+    std::vector<int> widestBefore(boxes.size());
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (boxes[i]) widestBefore[i] = WidestText(boxes[i], ItemsOf(boxes[i]));
 
     std::vector<bool> paused(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -90,11 +104,14 @@ void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& n
             if (box) SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         }
     }
-    // The boxes hold the same items in the same font: measure once, widen all.
+    // The boxes show the names in the same font: measure them once, in the first box.
     const auto first = std::find_if(boxes.begin(), boxes.end(), [](HWND box) { return box != nullptr; });
-    if (const int width = first == boxes.end() ? 0 : DroppedWidth(*first, LayoutDpi(*first))) {
-        for (HWND box : boxes)
-            if (box) SetDroppedWidth(box, width);
+    const int widestName = first == boxes.end() ? 0 : WidestText(*first, items);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        HWND box = boxes[i];
+        if (!box) continue;
+        const int width = DroppedWidth(box, std::max(widestName, widestBefore[i]), LayoutDpi(box));
+        if (width) SetDroppedWidth(box, width);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!paused[i]) continue;
