@@ -56,6 +56,28 @@ constexpr std::array<std::string_view, kStyleFieldCount> kControlPrefix = {
     "编辑框_滚动速度",      // ScrollSpeed: one box, no page number
 };
 
+// Key suffixes in GamePermanent.cfg, indexed by StyleField.
+constexpr std::array<std::string_view, kStyleFieldCount> kKeySuffix = {
+    "FontName", "Bold", "Italic", "FontSize", "Color", "ShadowColor",
+    "OutlineSize", "OutlineColor", "Priority", "Decay", "scrollSpeed",
+};
+
+// Keys the game's file spells otherwise than the rule, misspellings included.
+struct KeyException {
+    int page;
+    StyleField field;
+    std::string_view key;
+};
+constexpr KeyException kKeyExceptions[] = {
+    {1, F::FontName, "BaseFontName"},
+    {1, F::FontSize, "BaseFontSize"},
+    {1, F::Decay, "decayTime"},
+    {1, F::ScrollSpeed, "scrollSpeed"},
+    {5, F::OutlineColor, "ManaDamage_OutlineColory"},
+    {10, F::Priority, "HealLoss_Priority"},
+    {18, F::Priority, "QuestRecieved_Priority"},
+};
+
 void CheckPage(int page) {
     if (page < 1 || page > kPageCount) throw std::out_of_range("page number out of range");
 }
@@ -103,6 +125,17 @@ std::string ControlName(StyleField field, int page) {
     std::string name(kControlPrefix[static_cast<std::size_t>(field)]);
     if (field != F::ScrollSpeed) name += std::to_string(page);
     return name;
+}
+
+std::string KeyOf(int page, StyleField field) {
+    if (!PageHas(page, field)) throw std::logic_error("page has no such field");
+    for (const KeyException& e : kKeyExceptions)
+        if (e.page == page && e.field == field) return std::string(e.key);
+    const FloatTextPage& p = Page(page);
+    std::string key(p.keyPrefix);
+    if (page != 1) key += '_';
+    key += kKeySuffix[static_cast<std::size_t>(field)];
+    return key;
 }
 
 std::string PreviewLabelName(int page) {

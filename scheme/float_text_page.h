@@ -67,6 +67,13 @@ int TotalValueCount();
 // two value-less controls of page 1 (shadow-colour picker, hidden priority box).
 std::string ControlName(StyleField field, int page);
 
+// The key that carries `field` of `page` in GamePermanent.cfg: the page's key prefix,
+// an underscore (none on page 1) and the field's key suffix, except for the few keys
+// the game spells its own way ("decayTime", "HealLoss_Priority", ...). Which values
+// the file holds at all is the configuration text's concern. Throws
+// std::logic_error for a field the page lacks.
+std::string KeyOf(int page, StyleField field);
+
 // Name of the preview label of a page, "标签_预览_" + N.
 std::string PreviewLabelName(int page);
 

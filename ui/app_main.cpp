@@ -46,7 +46,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         ~ReleaseAtEnd() { texts.Release(); }
     } releaseAtEnd{texts};
 
-    tw::ui::ProgramHandler handler({texts, tw::WindowsFileActionsPlatform(), tw::SystemMessageBoxes()});
+    tw::ui::ProgramHandler handler({texts, tw::WindowsFileActionsPlatform(), tw::SystemMessageBoxes(),
+                                     tw::ui::SystemSchemeFileDialog()});
     std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
     if (!window) {
         tw::SystemMessageBoxes().Inform(nullptr, L"主窗口无法创建,程序即将退出。", L"Tintwright");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cfg/official_reader.h"
 #include "ui/base_window.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
@@ -17,8 +18,8 @@
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
 #include "ui/main_window_layout.h"
-#include "ui/official_restore.h"
 #include "ui/page_preview.h"
+#include "ui/page_values_writer.h"
 #include "ui/preview_label.h"
 #include "ui/start_up.h"
 #include "ui/system_menu.h"
@@ -101,6 +102,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(int page);
     void EnsurePage(int page);
+    void WriteScheme(int page, const ControlReader& scheme);
     void BuildAllPages();
     void BuildNextPageWhenIdle();
     HWND ParentOf(const ControlSpec& def) const;
@@ -142,10 +144,7 @@ void MainWindow::Impl::EnsurePage(int page) {
     built[std::size_t(page)] = true;
     ++builtCount;
     CreateControls(page);  // a page that fails part-way keeps what could be made
-    if (unbuiltPagesOfficial) {
-        WriteOfficialValues(controls, page);
-        owner->UpdatePreview(page);
-    }
+    if (unbuiltPagesOfficial) WriteScheme(page, OfficialReader{});
     if (fontsPending) {
         const HWND box = controls.FieldControl(page, StyleField::FontName);
         ui::AddFontNames(std::span<const HWND>(&box, 1), pendingFonts);
@@ -154,6 +153,11 @@ void MainWindow::Impl::EnsurePage(int page) {
         fontsPending = false;
         std::vector<std::string>().swap(pendingFonts);
     }
+}
+
+void MainWindow::Impl::WriteScheme(int page, const ControlReader& scheme) {
+    WritePageValues(controls, page, scheme);
+    owner->UpdatePreview(page);
 }
 
 void MainWindow::Impl::BuildAllPages() {
@@ -385,12 +389,14 @@ bool MainWindow::PageBuilt(int page) const {
 void MainWindow::BuildPagesWhenIdle() { PostMessageW(impl_->Hwnd(), kBuildNextPageMessage, 0, 0); }
 
 void MainWindow::RestoreOfficialValues() {
-    for (int page = 1; page <= kPageCount; ++page) {
-        if (!impl_->built[std::size_t(page)]) continue;
-        WriteOfficialValues(impl_->controls, page);
-        UpdatePreview(page);
-    }
+    for (int page = 1; page <= kPageCount; ++page)
+        if (impl_->built[std::size_t(page)]) impl_->WriteScheme(page, OfficialReader{});
     impl_->unbuiltPagesOfficial = true;
+}
+
+void MainWindow::LoadScheme(const ControlReader& scheme) {
+    impl_->BuildAllPages();
+    for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
 }
 
 void MainWindow::AddFontNames(std::vector<std::string> names) {

@@ -57,14 +57,19 @@ public:
     // nothing else to do, letting input that arrives go first.
     void BuildPagesWhenIdle();
 
-    // Puts every page back to the official values, refreshing each preview. A page not
-    // built yet takes them when it is built.
+    // Puts every page back to the official values, refreshing each preview: loading the
+    // official scheme. A page not built yet takes them when it is built, so this is the
+    // one operation on every page that needs no page built.
     void RestoreOfficialValues();
 
     // Appends the font names (ANSI bytes) to every page's font-name box, each name to
     // every box before the next; a page built later gets the same names. The edit texts
     // stay as they are.
     void AddFontNames(std::vector<std::string> names);
+
+    // Writes every value of `scheme` into its control, page by page, refreshing each
+    // page's preview. The current page, the game path and the font lists are untouched.
+    void LoadScheme(const ControlReader& scheme);
 
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);

@@ -28,14 +28,14 @@ void ProgramHandler::ShowUsage() { ShowUsageWindow(); }
 
 void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(SystemShellOpen()); }
 
-void ProgramHandler::OpenSchemeFile() {}
+void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, services_.files.ProgramFolder()); }
 
-void ProgramHandler::LoadGameScheme() {}
+void ProgramHandler::LoadGameScheme() { opener_.LoadGameScheme(*window_); }
 
 void ProgramHandler::RestoreGameOriginal() {}
 
 bool ProgramHandler::GameBackupExists() { return false; }
 
-void ProgramHandler::OpenDroppedFile(const std::wstring&) {}
+void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
 
 }  // namespace tw::ui

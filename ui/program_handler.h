@@ -7,6 +7,8 @@
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
 #include "ui/main_window.h"
+#include "ui/scheme_file_dialog.h"
+#include "ui/scheme_opener.h"
 
 namespace tw::ui {
 
@@ -14,11 +16,13 @@ struct ProgramServices {
     SchemeTexts& texts;
     FileActionsPlatform& files;
     MessageBoxes& messages;
+    SchemeFileDialog& schemeDialog;
 };
 
 class ProgramHandler final : public MainWindowHandler {
 public:
-    explicit ProgramHandler(ProgramServices services) : services_(services) {}
+    explicit ProgramHandler(ProgramServices services)
+        : services_(services), opener_(services.messages, services.schemeDialog) {}
 
     // The window once its created event has run, else nullptr.
     MainWindow* Window() const { return window_; }
@@ -40,6 +44,7 @@ private:
     std::wstring GamePathText() const;
 
     ProgramServices services_;
+    SchemeOpener opener_;
     MainWindow* window_ = nullptr;
 };
 

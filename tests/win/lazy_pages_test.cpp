@@ -15,6 +15,7 @@
 
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
+#include "cfg/official_reader.h"
 #include "cfg/scheme_texts.h"
 #include "platform/font_enum.h"
 #include "platform/text.h"
@@ -196,6 +197,33 @@ TEST(LazyPages, TheRestoreButtonReachesPagesNotYetShown) {
     SchemeTexts texts;
     HarvestScheme(w->Reader(), texts);
     EXPECT_TRUE(BuildCfgText(texts) == OfficialFile());
+}
+
+// A scheme whose every font name is 宋体 and every page bold, else the official values.
+class SongtiScheme final : public OfficialReader {
+public:
+    Bytes Text(int page, StyleField field) const override {
+        return field == StyleField::FontName ? Bytes("\xCB\xCE\xCC\xE5") : OfficialReader::Text(page, field);
+    }
+    bool Checked(int page, StyleField field) const override {
+        return field == StyleField::Bold || OfficialReader::Checked(page, field);
+    }
+};
+
+TEST(LazyPages, ALoadBeforeAPageWasShownIsWhatThePageShowsLater) {
+    ProgramLikeHandler handler;
+    auto w = NewWindow(handler);
+    ASSERT_NE(w, nullptr);
+    const SongtiScheme scheme;
+    w->LoadScheme(scheme);
+    SelectPage(*w, 9);
+    EXPECT_EQ(WindowText(w->FieldControl(StyleField::FontName, 9)), L"宋体");
+    EXPECT_EQ(SendMessageW(w->FieldControl(StyleField::Bold, 9), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(std::string(PreviewFont(*w, 9).lfFaceName), "\xCB\xCE\xCC\xE5");
+    SchemeTexts loaded, shown;
+    HarvestScheme(scheme, loaded);
+    HarvestScheme(w->Reader(), shown);
+    EXPECT_EQ(BuildCfgText(shown), BuildCfgText(loaded));
 }
 
 // The same GDI objects stay alive whether the pages were built with the window or later.

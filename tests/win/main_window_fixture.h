@@ -14,6 +14,7 @@
 #include "platform/window_text.h"
 #include "scheme/float_text_page.h"
 #include "ui/main_window.h"
+#include "ui/scheme_opener.h"
 
 namespace tw::test {
 
@@ -37,6 +38,7 @@ struct CreatedSnapshot {
 class CountingHandler final : public ui::MainWindowHandler {
 public:
     void OnCreated(ui::MainWindow& w) override {
+        window = &w;
         // The tests reach every page's controls by name, so this window has all its pages
         // from the start, in the state the window creates them in.
         w.BuildAllPages();
@@ -61,15 +63,28 @@ public:
     void Browse() override { ++counts.browse; }
     void ShowUsage() override { ++counts.showUsage; }
     void OpenFontPage() override { ++counts.openFontPage; }
-    void OpenSchemeFile() override { ++counts.openScheme; }
-    void LoadGameScheme() override { ++counts.loadGameScheme; }
+    void OpenSchemeFile() override {
+        ++counts.openScheme;
+        if (opener) opener->OpenWithDialog(*window, programFolder);
+    }
+    void LoadGameScheme() override {
+        ++counts.loadGameScheme;
+        if (opener) opener->LoadGameScheme(*window);
+    }
     void RestoreGameOriginal() override { ++counts.restoreGameOriginal; }
     bool GameBackupExists() override { return backupExists; }
-    void OpenDroppedFile(const std::wstring& path) override { counts.dropped.push_back(path); }
+    void OpenDroppedFile(const std::wstring& path) override {
+        counts.dropped.push_back(path);
+        if (opener) opener->Load(*window, path);
+    }
 
     ActionCounts counts;
     CreatedSnapshot created;
     bool backupExists = false;
+    // Set by tests that open scheme files through the window, as the program's handler does.
+    ui::SchemeOpener* opener = nullptr;
+    std::wstring programFolder;
+    ui::MainWindow* window = nullptr;
 };
 
 class SharedMainWindow : public testing::Environment {

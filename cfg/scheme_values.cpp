@@ -1,0 +1,43 @@
+#include "cfg/scheme_values.h"
+
+#include <stdexcept>
+
+#include "cfg/official_reader.h"
+
+namespace tw {
+
+SchemeValues SchemeValues::Official() {
+    const OfficialReader official;
+    SchemeValues values;
+    for (const FloatTextPage& page : Pages())
+        for (StyleField field : kAllFields) {
+            if (!page.Has(field)) continue;
+            switch (KindOf(field)) {
+                case ValueKind::Text: values.SetText(page.number, field, official.Text(page.number, field)); break;
+                case ValueKind::Flag: values.SetChecked(page.number, field, official.Checked(page.number, field)); break;
+                case ValueKind::Colour:
+                    values.SetColour(page.number, field, official.ColourOf(page.number, field));
+                    break;
+            }
+        }
+    return values;
+}
+
+const SchemeValues::Value& SchemeValues::At(int page, StyleField field) const {
+    if (!PageHas(page, field)) throw std::logic_error("page has no such field");
+    return values_[static_cast<std::size_t>(page - 1)][static_cast<std::size_t>(field)];
+}
+
+SchemeValues::Value& SchemeValues::At(int page, StyleField field) {
+    return const_cast<Value&>(static_cast<const SchemeValues&>(*this).At(page, field));
+}
+
+Bytes SchemeValues::Text(int page, StyleField field) const { return At(page, field).text; }
+bool SchemeValues::Checked(int page, StyleField field) const { return At(page, field).on; }
+Colour SchemeValues::ColourOf(int page, StyleField field) const { return At(page, field).colour; }
+
+void SchemeValues::SetText(int page, StyleField field, Bytes text) { At(page, field).text = std::move(text); }
+void SchemeValues::SetChecked(int page, StyleField field, bool on) { At(page, field).on = on; }
+void SchemeValues::SetColour(int page, StyleField field, Colour colour) { At(page, field).colour = colour; }
+
+}  // namespace tw

@@ -1,0 +1,56 @@
+#include "platform/file_read.h"
+
+#include <windows.h>
+
+namespace tw {
+namespace {
+
+FileReadFailure FailureOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+        case ERROR_INVALID_DRIVE: return FileReadFailure::Missing;
+        case ERROR_ACCESS_DENIED: return FileReadFailure::NoRights;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return FileReadFailure::Locked;
+        default: return FileReadFailure::Other;
+    }
+}
+
+struct Handle {
+    HANDLE h;
+    ~Handle() {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+};
+
+}  // namespace
+
+FileRead ReadWholeFile(const std::wstring& path, std::size_t limit) {
+    // Opening a folder fails with "access denied"; asking first names it for what it is.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return {FileReadFailure::Folder, {}};
+    Handle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
+    if (file.h == INVALID_HANDLE_VALUE) return {FailureOf(GetLastError()), {}};
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.h, &size)) return {FailureOf(GetLastError()), {}};
+    if (std::uint64_t(size.QuadPart) > limit) return {FileReadFailure::TooBig, {}};
+    FileRead out;
+    out.bytes.resize(std::size_t(size.QuadPart));
+    std::size_t done = 0;
+    while (done < out.bytes.size()) {
+        DWORD read = 0;
+        if (!ReadFile(file.h, out.bytes.data() + done, DWORD(out.bytes.size() - done), &read, nullptr))
+            return {FailureOf(GetLastError()), {}};
+        if (read == 0) break;  // shorter than it said: keep what is there
+        done += read;
+    }
+    out.bytes.resize(done);
+    return out;
+}
+
+}  // namespace tw

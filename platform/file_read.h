@@ -1,0 +1,27 @@
+#pragma once
+// Reads a whole file, with the reason in a word when it cannot.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tw {
+
+enum class FileReadFailure : std::uint8_t {
+    None,
+    Missing,   // no such file or folder on the way
+    Folder,    // the path names a folder
+    NoRights,  // access denied
+    Locked,    // another program holds it without sharing, or locked a part of it
+    TooBig,    // larger than the limit; nothing is read
+    Other,
+};
+
+struct FileRead {
+    FileReadFailure failure = FileReadFailure::None;
+    std::string bytes;
+};
+
+FileRead ReadWholeFile(const std::wstring& path, std::size_t limit);
+
+}  // namespace tw

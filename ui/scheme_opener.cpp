@@ -1,0 +1,51 @@
+#include "ui/scheme_opener.h"
+
+#include "cfg/cfg_reader.h"
+#include "cfg/file_actions.h"
+#include "platform/file_read.h"
+#include "platform/window_text.h"
+#include "ui/scheme_messages.h"
+#include "ui/start_up.h"
+
+namespace tw::ui {
+namespace {
+
+constexpr std::wstring_view kDefaultsFolder = L"Game\\DATA\\CFG\\defaults";
+
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::wstring GamePathOf(const MainWindow& window) { return WindowText(window.GamePathBox()); }
+
+}  // namespace
+
+std::wstring GameDefaultsFolder(const std::wstring& gamePath) {
+    std::wstring folder = gamePath;
+    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
+    return folder + std::wstring(kDefaultsFolder);
+}
+
+void SchemeOpener::OpenWithDialog(MainWindow& window, const std::wstring& programFolder) {
+    const std::wstring gamePath = GamePathOf(window);
+    const std::wstring defaults = GameDefaultsFolder(gamePath);
+    const std::wstring start = !gamePath.empty() && IsFolder(defaults) ? defaults : programFolder;
+    if (const std::optional<std::wstring> path = dialog_.Choose(window.Hwnd(), start)) Load(window, *path);
+}
+
+void SchemeOpener::LoadGameScheme(MainWindow& window) {
+    Load(window, GameDefaultsFolder(GamePathOf(window)) + L'\\' + std::wstring(kCfgFileName));
+}
+
+void SchemeOpener::Load(MainWindow& window, const std::wstring& path) {
+    auto show = [&](const SchemeMessage& m) { messages_.Inform(window.Hwnd(), m.text, m.title, m.icon); };
+    const FileRead file = ReadWholeFile(path, kMaxCfgFileBytes);
+    if (file.failure != FileReadFailure::None) return show(RefusedMessage(path, file.failure));
+    const CfgReading reading = ReadCfgText(file.bytes, codePage_);
+    if (reading.refusal != CfgRefusal::None) return show(RefusedMessage(path, reading.refusal));
+    window.LoadScheme(reading.values);
+    if (const std::optional<SchemeMessage> message = ReadMessage(path, reading)) show(*message);
+}
+
+}  // namespace tw::ui
