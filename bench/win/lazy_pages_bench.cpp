@@ -291,9 +291,13 @@ int wmain(int argc, wchar_t** argv) {
     if (argc > 1 && std::wstring(argv[1]) == L"--floor") return RunFloor();
     std::wstring before = ExeFolder() + L"before\\Tintwright.exe";
     if (argc > 2 && std::wstring(argv[1]) == L"--before") before = argv[2];
-    OleInitialize(nullptr);
     TimeLaunches(before);
+    // The program initialises OLE before its window; the floor does not.
+    const auto start = Clock::now();
+    OleInitialize(nullptr);
+    const double ole = MsSince(start);
     TimeInProcess();
+    std::printf("  OleInitialize, which the floor leaves out   %7.1f ms\n", ole);
     OleUninitialize();
     return 0;
 }
