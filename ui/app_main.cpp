@@ -56,6 +56,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     }
     ShowWindow(window->Hwnd(), show);
     UpdateWindow(window->Hwnd());
+    window->BuildPagesWhenIdle();
     const int result = RunMessageLoop(*window);
     window.reset();
     OleUninitialize();
