@@ -1,8 +1,10 @@
 #pragma once
-// The two file buttons: write GamePermanent.cfg next to the program, or put it in
-// place of the game's own copy. A file is always written whole to a temporary file
-// first and then swapped in by one atomic replace, so no old file is lost and no
-// half-written file is ever left under the real name.
+// The file actions: write GamePermanent.cfg next to the program, put it in place of
+// the game's own copy, and put the game's original copy back. A file is always
+// written whole to a temporary file of its own first and then swapped in by one
+// atomic replace, so no old file is lost and no half-written file is ever left
+// under a real name. Each action returns what came of it; the words shown for
+// that are the window's business.
 
 #include <string>
 #include <string_view>
@@ -13,10 +15,21 @@
 namespace tw {
 
 // What an entry of the file system is, as far as replacing it matters.
-enum class EntryState { Missing, File, ReadOnlyFile, Folder };
+enum class EntryState { Missing, File, ReadOnlyFile, Folder, Other };
 
-// The file system and the message box, as the two actions use them. Paths are
-// wide strings used as given: no separator is added, removed or converted.
+// Why one step on the file system failed.
+enum class FileFault {
+    None,           // the step worked
+    Held,           // another program holds the file, or it cannot be removed
+    FolderMissing,  // the folder of the name is not there
+    DiskFull,
+    AccessDenied,   // no rights to write there
+    NameTaken,      // a create-new or move-to-new found an entry at the name
+    Other,
+};
+
+// The file system as the actions use it. Paths are wide strings used as given: no
+// separator is added, removed or converted.
 class FileActionsPlatform {
 public:
     virtual ~FileActionsPlatform() = default;
@@ -24,47 +37,75 @@ public:
     // Folder of the running executable, without a trailing separator.
     virtual std::wstring ProgramFolder() = 0;
 
-    // Creates `path` or truncates it, with no sharing, writes all of `bytes`
-    // and flushes them to disk. Folders are never created. False on any failure;
-    // a partly written file may then remain and is the caller's to remove.
-    virtual bool WriteWholeFile(const std::wstring& path, std::string_view bytes) = 0;
+    // Creates `path` as a new file, never opening an entry that is already there
+    // (NameTaken then), with no sharing; writes all of `bytes` and flushes them to
+    // disk. Folders are never created. On a failure after the create, the file it
+    // created is removed again.
+    virtual FileFault WriteNewFile(const std::wstring& path, std::string_view bytes) = 0;
 
-    // Puts file `from` in place of `to` in one step, replacing an existing file.
-    // False when refused (for instance while another program holds `to` open).
-    virtual bool MoveReplacing(const std::wstring& from, const std::wstring& to) = 0;
+    // The whole content of the file at `path`.
+    virtual FileFault ReadWholeFile(const std::wstring& path, Bytes& bytes) = 0;
 
-    // Removes the file if it is there; the outcome is of no interest.
-    virtual void RemoveFile(const std::wstring& path) = 0;
+    // Puts file `from` in place of `to` in one step, replacing a file at `to`.
+    virtual FileFault MoveReplacing(const std::wstring& from, const std::wstring& to) = 0;
+
+    // Gives file `from` the name `to` only when no entry has that name (NameTaken then).
+    virtual FileFault MoveToFreeName(const std::wstring& from, const std::wstring& to) = 0;
+
+    // Removes the file if it is there and can be removed; false otherwise.
+    virtual bool RemoveFile(const std::wstring& path) = 0;
 
     virtual EntryState Inspect(const std::wstring& path) = 0;
+};
 
-    // A task-modal box with one OK button and no icon; returns when it is closed.
-    virtual void ShowMessage(std::wstring_view text, std::wstring_view title) = 0;
+// What came of a file action.
+enum class FileOutcome {
+    Saved,
+    Applied,
+    Restored,
+    GameFileHeld,    // the file is held by the game, or cannot be removed (a folder there)
+    FolderMissing,   // the folder to write into is not there
+    DiskFull,
+    ReadOnly,        // the file to replace is read-only
+    AccessDenied,    // no rights to write into the folder
+    BackupFailed,    // the game's original could not be kept; nothing was replaced
+    NoBackup,        // restore: no kept original beside the game's file
+    BackupUnreadable,  // restore: the kept original could not be read
+    WriteFailed,     // any other failure of the write
 };
 
 inline constexpr std::wstring_view kCfgFileName = L"GamePermanent.cfg";
 // Appended to the game-path box's text, forward slashes and all.
 inline constexpr std::wstring_view kGameCfgSuffix = L"/Game/DATA/CFG/defaults/GamePermanent.cfg";
-// Appended to a final path to name its temporary file in the same folder.
-inline constexpr std::wstring_view kTempSuffix = L".tw-new";
+// Appended to the game's file to name the kept original beside it.
+inline constexpr std::wstring_view kBackupSuffix = L".bak";
 
-inline constexpr std::wstring_view kFailureTitle = L"失败了";
-inline constexpr std::wstring_view kGameRunningText = L"修改失败,是不是你游戏正在运行?";
-inline constexpr std::wstring_view kAppliedTitle = L"Oh ye 成功了";
-inline constexpr std::wstring_view kAppliedText = L"修改成功,快进游戏看效果吧";
-inline constexpr std::wstring_view kGameWriteFailedText =
-    L"修改失败,无法把文件写入游戏文件夹,请检查游戏路径是否正确";
-inline constexpr std::wstring_view kSaveFailedText =
-    L"生成失败,无法把GamePermanent.cfg写入软件所在文件夹,请检查该文件夹能否写入";
+// The temporary files of a final name: "<name>.~tw<n>.tmp" for n from 1 to
+// kTempNameCount. Only files of these names are ever removed as stale.
+inline constexpr int kTempNameCount = 8;
+std::wstring TempFileName(const std::wstring& finalName, int n);
+// The one temporary name that earlier builds used, also cleared when it can be.
+inline constexpr std::wstring_view kOldTempSuffix = L".tw-new";
+
+// <gamePathBoxText>/Game/DATA/CFG/defaults/GamePermanent.cfg and its kept original.
+std::wstring GameCfgPath(std::wstring_view gamePathBoxText);
+std::wstring GameBackupPath(std::wstring_view gamePathBoxText);
 
 // Harvests the controls into `texts`, builds the file's text and writes it as
-// <program folder>/GamePermanent.cfg. Silent on success; a failure box otherwise.
-void SaveSchemeFile(const ControlReader& controls, SchemeTexts& texts, FileActionsPlatform& platform);
+// <program folder>/GamePermanent.cfg.
+FileOutcome SaveSchemeFile(const ControlReader& controls, SchemeTexts& texts, FileActionsPlatform& platform);
 
-// Replaces <gamePathBoxText>/Game/DATA/CFG/defaults/GamePermanent.cfg with the
-// file built from the controls. Shows the success box, or a failure box with the
-// old file left byte for byte as it was.
-void ApplySchemeToGame(const ControlReader& controls, SchemeTexts& texts, std::wstring_view gamePathBoxText,
-                       FileActionsPlatform& platform);
+// Replaces the game's GamePermanent.cfg with the file built from the controls.
+// Before the game's file is first replaced, its bytes are kept as GamePermanent.cfg.bak
+// beside it; an existing .bak is never touched. On any failure the game's file is
+// left byte for byte as it was.
+FileOutcome ApplySchemeToGame(const ControlReader& controls, SchemeTexts& texts, std::wstring_view gamePathBoxText,
+                              FileActionsPlatform& platform);
+
+// Puts the .bak's bytes back as the game's GamePermanent.cfg; the .bak stays.
+FileOutcome RestoreGameOriginal(std::wstring_view gamePathBoxText, FileActionsPlatform& platform);
+
+// Whether the box names a folder whose defaults folder holds a kept original.
+bool GameBackupExists(std::wstring_view gamePathBoxText, FileActionsPlatform& platform);
 
 }  // namespace tw

@@ -10,9 +10,6 @@ namespace tw {
 // Cut from the recorded launcher path to leave the game's folder.
 inline constexpr std::string_view kLauncherPart = "\\TCLS\\Client.exe";
 
-// Shown in the game-path box when the registry gives no launcher path (UTF-8 source text).
-inline constexpr std::string_view kGamePathNotFound = "没有找到游戏路径,请点浏览自己获取吧";
-
 // Removes every occurrence of the launcher part from ANSI (GBK) bytes, scanning from
 // the start and continuing behind each removed one. ASCII letters match in any case,
 // other bytes exactly. A GBK lead byte (0x81..0xFE) is copied together with the byte

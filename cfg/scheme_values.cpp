@@ -6,7 +6,9 @@
 
 namespace tw {
 
-SchemeValues SchemeValues::Official() {
+namespace {
+
+SchemeValues MakeOfficial() {
     const OfficialReader official;
     SchemeValues values;
     for (const FloatTextPage& page : Pages())
@@ -21,6 +23,14 @@ SchemeValues SchemeValues::Official() {
             }
         }
     return values;
+}
+
+}  // namespace
+
+SchemeValues SchemeValues::Official() {
+    // Built once: every file read starts from it.
+    static const SchemeValues official = MakeOfficial();
+    return official;
 }
 
 const SchemeValues::Value& SchemeValues::At(int page, StyleField field) const {

@@ -28,11 +28,14 @@ struct Handle {
 
 }  // namespace
 
+bool IsFolder(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 FileRead ReadWholeFile(const std::wstring& path, std::size_t limit) {
     // Opening a folder fails with "access denied"; asking first names it for what it is.
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        return {FileReadFailure::Folder, {}};
+    if (IsFolder(path)) return {FileReadFailure::Folder, {}};
     Handle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
     if (file.h == INVALID_HANDLE_VALUE) return {FailureOf(GetLastError()), {}};

@@ -24,4 +24,7 @@ struct FileRead {
 
 FileRead ReadWholeFile(const std::wstring& path, std::size_t limit);
 
+// True when the path names an existing folder.
+bool IsFolder(const std::wstring& path);
+
 }  // namespace tw

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/message_box.h"
+#include "platform/file_fault.h"
 
 namespace tw {
 namespace {
@@ -29,15 +29,24 @@ private:
     HANDLE h_;
 };
 
+// Writes every byte; false with the error left in GetLastError.
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD chunk = bytes.size() > 0x40000000u ? 0x40000000u : DWORD(bytes.size());
         DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+        if (written == 0) {
+            SetLastError(ERROR_DISK_FULL);  // nothing taken and no error: no room left
+            return false;
+        }
         bytes.remove_prefix(written);
     }
     return true;
 }
+
+// A kept original larger than this is not the game's settings file; it is not read
+// into memory whole.
+constexpr LONGLONG kLargestRead = 64ll << 20;
 
 }  // namespace
 
@@ -56,32 +65,63 @@ std::wstring WindowsFileActions::ProgramFolder() {
     return cut == std::wstring::npos ? std::wstring() : path.substr(0, cut);
 }
 
-bool WindowsFileActions::WriteWholeFile(const std::wstring& path, std::string_view bytes) {
-    if (path.empty()) return false;
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return false;
+FileFault WindowsFileActions::WriteNewFile(const std::wstring& path, std::string_view bytes) {
+    // CREATE_NEW: an entry already at the name, file or folder, is never opened or truncated.
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return FaultOfError(FileStep::CreateNew, GetLastError());
     // The bytes must be on disk before the file is swapped in under the real name.
-    const bool written = WriteAll(file.Get(), bytes) && FlushFileBuffers(file.Get());
-    return file.Close() && written;
+    DWORD error = ERROR_SUCCESS;
+    if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get())) error = GetLastError();
+    if (!file.Close() && error == ERROR_SUCCESS) error = GetLastError();
+    if (error == ERROR_SUCCESS) return FileFault::None;
+    DeleteFileW(path.c_str());  // ours: created just now
+    return FaultOfError(FileStep::Write, error);
 }
 
-// A target held open by another program is refused here: Windows fails with a sharing
-// violation, Wine with ERROR_ACCESS_DENIED for any open handle, so both refuse alike.
-bool WindowsFileActions::MoveReplacing(const std::wstring& from, const std::wstring& to) {
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+FileFault WindowsFileActions::ReadWholeFile(const std::wstring& path, Bytes& bytes) {
+    // Shared for reading only: while another program may be writing it, it is held.
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.Valid()) return FaultOfError(FileStep::Read, GetLastError());
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size)) return FaultOfError(FileStep::Read, GetLastError());
+    if (size.QuadPart > kLargestRead) return FileFault::Other;
+    bytes.assign(std::size_t(size.QuadPart), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        DWORD read = 0;
+        if (!ReadFile(file.Get(), bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr))
+            return FaultOfError(FileStep::Read, GetLastError());
+        if (read == 0) break;  // shorter than it said: keep what is there
+        done += read;
+    }
+    bytes.resize(done);
+    return FileFault::None;
 }
 
-void WindowsFileActions::RemoveFile(const std::wstring& path) { DeleteFileW(path.c_str()); }
+FileFault WindowsFileActions::MoveReplacing(const std::wstring& from, const std::wstring& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FileFault::None;
+    return FaultOfError(FileStep::Replace, GetLastError());
+}
+
+// Without REPLACE_EXISTING an entry at `to` refuses the move. Windows decides that in
+// the rename itself; Wine's server tests for the name and then renames, which is not
+// one step, but no other writer of these names exists.
+FileFault WindowsFileActions::MoveToFreeName(const std::wstring& from, const std::wstring& to) {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return FileFault::None;
+    return FaultOfError(FileStep::MoveToFree, GetLastError());
+}
+
+bool WindowsFileActions::RemoveFile(const std::wstring& path) { return DeleteFileW(path.c_str()) != FALSE; }
 
 EntryState WindowsFileActions::Inspect(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return EntryState::Missing;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryState::Folder;
+    if (attributes & (FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) return EntryState::Other;
     if (attributes & FILE_ATTRIBUTE_READONLY) return EntryState::ReadOnlyFile;
     return EntryState::File;
 }
-
-void WindowsFileActions::ShowMessage(std::wstring_view text, std::wstring_view title) { ShowMessageBox(text, title); }
 
 FileActionsPlatform& WindowsFileActionsPlatform() {
     static WindowsFileActions platform;

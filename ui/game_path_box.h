@@ -11,6 +11,9 @@
 
 namespace tw::ui {
 
+// Shown in the game-path box when the registry gives no launcher path (UTF-8 source text).
+inline constexpr std::string_view kGamePathNotFound = "没有找到游戏路径,请点浏览自己获取吧";
+
 // Title of the folder-browse dialog (UTF-8 source text).
 inline constexpr std::string_view kBrowseTitle = "找到游戏文件夹点确定";
 

@@ -1,6 +1,7 @@
 #include "ui/program_handler.h"
 
 #include "platform/window_text.h"
+#include "ui/file_action_messages.h"
 #include "ui/font_download.h"
 #include "ui/start_up.h"
 #include "ui/usage_window.h"
@@ -16,10 +17,17 @@ void ProgramHandler::OnDestroyed() { PostQuitMessage(0); }
 
 std::wstring ProgramHandler::GamePathText() const { return WindowText(window_->GamePathBox()); }
 
-void ProgramHandler::Save() { SaveSchemeFile(window_->Reader(), services_.texts, services_.files); }
+// The file actions' boxes have no owner, so they are task-modal like every box of the program.
+void ProgramHandler::Report(FileAction action, FileOutcome outcome) {
+    if (const auto box = FileActionMessage(action, outcome)) services_.messages.Inform(nullptr, box->text, box->title);
+}
+
+void ProgramHandler::Save() {
+    Report(FileAction::Save, SaveSchemeFile(window_->Reader(), services_.texts, services_.files));
+}
 
 void ProgramHandler::Apply() {
-    ApplySchemeToGame(window_->Reader(), services_.texts, GamePathText(), services_.files);
+    Report(FileAction::Apply, ApplySchemeToGame(window_->Reader(), services_.texts, GamePathText(), services_.files));
 }
 
 void ProgramHandler::Browse() { BrowseGamePath(*window_); }
@@ -32,9 +40,15 @@ void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, service
 
 void ProgramHandler::LoadGameScheme() { opener_.LoadGameScheme(*window_); }
 
-void ProgramHandler::RestoreGameOriginal() {}
+// Asks first, in a box owned by the main window that names the file; No changes nothing.
+void ProgramHandler::RestoreGameOriginal() {
+    const std::wstring game = GamePathText();
+    if (!services_.messages.AskYesNo(window_->Hwnd(), RestoreQuestion(GameCfgPath(game)), kRestoreQuestionTitle))
+        return;
+    Report(FileAction::Restore, tw::RestoreGameOriginal(game, services_.files));
+}
 
-bool ProgramHandler::GameBackupExists() { return false; }
+bool ProgramHandler::GameBackupExists() { return window_ && tw::GameBackupExists(GamePathText(), services_.files); }
 
 void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
 

@@ -6,6 +6,7 @@
 #include "cfg/file_actions.h"
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
+#include "ui/file_action_messages.h"
 #include "ui/main_window.h"
 #include "ui/scheme_file_dialog.h"
 #include "ui/scheme_opener.h"
@@ -42,6 +43,7 @@ public:
 
 private:
     std::wstring GamePathText() const;
+    void Report(FileAction action, FileOutcome outcome);
 
     ProgramServices services_;
     SchemeOpener opener_;

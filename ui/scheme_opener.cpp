@@ -1,31 +1,36 @@
 #include "ui/scheme_opener.h"
 
+#include <algorithm>
+
 #include "cfg/cfg_reader.h"
 #include "cfg/file_actions.h"
 #include "platform/file_read.h"
 #include "platform/window_text.h"
 #include "ui/scheme_messages.h"
-#include "ui/start_up.h"
 
 namespace tw::ui {
 namespace {
 
-constexpr std::wstring_view kDefaultsFolder = L"Game\\DATA\\CFG\\defaults";
-
-bool IsFolder(const std::wstring& path) {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 std::wstring GamePathOf(const MainWindow& window) { return WindowText(window.GamePathBox()); }
 
-}  // namespace
-
-std::wstring GameDefaultsFolder(const std::wstring& gamePath) {
-    std::wstring folder = gamePath;
-    if (!folder.empty() && folder.back() != L'\\' && folder.back() != L'/') folder += L'\\';
-    return folder + std::wstring(kDefaultsFolder);
+// <game path>\Game\DATA\CFG\defaults\GamePermanent.cfg: the apply target, written with
+// backslashes since the path is shown to the user.
+std::wstring GameCfgPath(const std::wstring& gamePath) {
+    std::wstring path = gamePath;
+    if (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
+    const std::size_t suffix = path.size();
+    path += kGameCfgSuffix;
+    std::replace(path.begin() + std::ptrdiff_t(suffix), path.end(), L'/', L'\\');
+    return path;
 }
+
+// The folder that holds the game's own file.
+std::wstring GameDefaultsFolder(const std::wstring& gamePath) {
+    const std::wstring file = GameCfgPath(gamePath);
+    return file.substr(0, file.size() - kCfgFileName.size() - 1);
+}
+
+}  // namespace
 
 void SchemeOpener::OpenWithDialog(MainWindow& window, const std::wstring& programFolder) {
     const std::wstring gamePath = GamePathOf(window);
@@ -35,7 +40,7 @@ void SchemeOpener::OpenWithDialog(MainWindow& window, const std::wstring& progra
 }
 
 void SchemeOpener::LoadGameScheme(MainWindow& window) {
-    Load(window, GameDefaultsFolder(GamePathOf(window)) + L'\\' + std::wstring(kCfgFileName));
+    Load(window, GameCfgPath(GamePathOf(window)));
 }
 
 void SchemeOpener::Load(MainWindow& window, const std::wstring& path) {

@@ -32,7 +32,4 @@ private:
     SystemCodePage codePage_;
 };
 
-// <game path>\Game\DATA\CFG\defaults for the text of the game-path box.
-std::wstring GameDefaultsFolder(const std::wstring& gamePath);
-
 }  // namespace tw::ui

@@ -1,4 +1,4 @@
-// Times a full apply (harvest, build, temporary write, atomic replace) into a
+// Times a full apply (harvest, build, stale-name check, temporary write, atomic replace) into a
 // temporary game folder, and the harvest and build alone for comparison.
 #include <windows.h>
 
@@ -12,7 +12,6 @@
 #include "cfg/file_actions.h"
 #include "cfg/harvest.h"
 #include "cfg/official_reader.h"
-#include "platform/message_box.h"
 #include "platform/windows_file_actions.h"
 
 namespace {
@@ -43,15 +42,13 @@ int wmain() {
     }
 
     int failures = 0;
-    tw::MessageBoxRedirect quiet([&](std::wstring_view, std::wstring_view title) {
-        if (title != tw::kAppliedTitle) ++failures;
-    });
     const tw::OfficialReader controls;
     tw::SchemeTexts texts;
     const int runs = 500;
 
     const double apply = MedianMicroseconds(runs, [&] {
-        tw::ApplySchemeToGame(controls, texts, game, tw::WindowsFileActionsPlatform());
+        if (tw::ApplySchemeToGame(controls, texts, game, tw::WindowsFileActionsPlatform()) != tw::FileOutcome::Applied)
+            ++failures;
     });
     std::size_t size = 0;
     const double build = MedianMicroseconds(runs, [&] {
@@ -60,6 +57,7 @@ int wmain() {
     });
 
     DeleteFileW((folder + L"\\GamePermanent.cfg").c_str());
+    DeleteFileW((folder + L"\\GamePermanent.cfg.bak").c_str());
     for (std::wstring f = folder; f.size() >= game.size(); f.resize(f.rfind(L'\\'))) RemoveDirectoryW(f.c_str());
 
     std::printf("full apply (harvest, build, temporary write, replace): median %.1f us over %d runs\n", apply, runs);

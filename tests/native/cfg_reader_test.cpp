@@ -47,6 +47,15 @@ std::string Utf16Le(std::u16string_view text) {
     return bytes;
 }
 
+std::string Utf16Be(std::u16string_view text) {
+    std::string bytes = "\xFE\xFF";
+    for (char16_t c : text) {
+        bytes += char(c >> 8);
+        bytes += char(c & 0xFF);
+    }
+    return bytes;
+}
+
 CfgReading Read(std::string_view file) { return ReadCfgText(file, test::FakeGbk{}); }
 
 TEST(CfgKeys, KeysComeFromThePageTableWithTheGamesOwnSpellings) {
@@ -132,6 +141,10 @@ TEST(CfgReader, HandEditedAndHostileFiles) {
          CfgRefusal::None, 191, {{3, F::FontName, "Arial"}}},
         {"UTF-16 LE with a mark", Utf16Le(u"[FloatingText]\r\nHeal_FontName = 微软雅黑\r\nHeal_Bold = 0\r\n"),
          CfgRefusal::None, 2, {{3, F::FontName, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA"}, {3, F::Bold, "0"}}},
+        {"UTF-16 BE with a mark", Utf16Be(u"[FloatingText]\nHeal_FontName = 宋体\n"),
+         CfgRefusal::None, 1, {{3, F::FontName, "\xCB\xCE\xCC\xE5"}}},
+        {"UTF-16 LE odd last byte", Utf16Le(u"[FloatingText]\rHeal_Bold = 0") + "\x01", CfgRefusal::None, 1,
+         {{3, F::Bold, "0"}}},
         {"UTF-16 LE character outside the code page", Utf16Le(u"[FloatingText]\r\nHeal_FontName = Ж\r\nHeal_Bold = 0"),
          CfgRefusal::None, 1, {{3, F::FontName, "Arial"}}},
         {"duplicate key: the first wins", Edit(o, "Damage_Bold = 1", "Damage_Bold = 0\r\nDAMAGE_BOLD = 1"),

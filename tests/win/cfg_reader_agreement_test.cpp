@@ -62,6 +62,9 @@ TEST(SystemCodePage, ConvertsExactlyOrNotAtAll) {
 
 // Hand-edited files, written to disk; for every one of the 192 keys the platform's
 // GetPrivateProfileStringA and the reader must give the same value, or both none.
+// Values with a character the code page lacks, or a lone GBK lead byte, are left out on
+// purpose: the reader calls them not understood, where the API hands back a replacement
+// character (and Wine's swallows the byte after a lone lead byte into it).
 TEST(CfgReaderAgreement, ReaderAndProfileApiAgreeOnHandEditedFiles) {
     const Bytes o = OfficialText();
     struct Case {

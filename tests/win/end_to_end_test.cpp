@@ -14,6 +14,7 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
+#include "ui/system_menu.h"
 
 namespace tw {
 namespace {
@@ -141,6 +142,7 @@ protected:
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
         RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
+        DeleteFileW((defaults_ + L"\\GamePermanent.cfg.bak").c_str());  // the apply kept the old file
         for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
                                            game_ + L"\\Game", game_ + L"\\TCLS", game_, root_}) {
             RemoveDirectoryW(folder.c_str());
@@ -192,6 +194,7 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     ASSERT_TRUE(official);
     EXPECT_TRUE(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg") == official)
         << "the applied file differs from the official scheme";
+    EXPECT_EQ(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg.bak"), "old") << "the game's old file was not kept";
 
     // Every page exists once the scheme has been applied, each with the system's fonts.
     const std::vector<std::string> fonts = SystemFontList();
@@ -207,6 +210,64 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     DWORD code = 1;
     GetExitCodeProcess(process_.hProcess, &code);
     EXPECT_EQ(code, 0u);
+}
+
+TEST_F(EndToEndTest, ReadsTheGamesSchemeFromTheSystemMenuAndAppliesItBack) {
+    const auto official = test::ReadFileBytes(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
+    ASSERT_TRUE(official);
+    auto edit = [](std::string text, std::string_view from, std::string_view to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+        return text;
+    };
+    std::string scheme = edit(*official, "Damage_FontSize = 9", "Damage_FontSize = 33");
+    scheme = edit(scheme, "Heal_FontName = Arial", "Heal_FontName = \xCB\xCE\xCC\xE5");
+    scheme = edit(scheme, "Damage_ShadowColor = 0 0 0", "Damage_ShadowColor = 1 2 3");
+    scheme = edit(scheme, "Damage_Priority=6", "Damage_Priority=9");
+    const std::string partial = edit(scheme, "\r\nScore_Decay=3.5", "");
+    const std::wstring target = defaults_ + L"\\GamePermanent.cfg";
+    auto write = [&](const std::string& bytes) {
+        HANDLE file = CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        WriteFile(file, bytes.data(), DWORD(bytes.size()), &written, nullptr);
+        CloseHandle(file);
+    };
+
+    ASSERT_TRUE(Start());
+    HWND main = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (main = ShownWindowOf(process_.dwProcessId, L"TintwrightMainWindow")); }));
+    const WPARAM load = ui::SystemCommandId(ui::SystemCommand::LoadGameScheme);
+
+    // A partly read file: one box, owned by the main window, counting the values.
+    write(partial);
+    PostMessageW(main, WM_SYSCOMMAND, load, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = ShownWindowOf(process_.dwProcessId, L"#32770")); }));
+    EXPECT_EQ(WindowText(box), L"方案未读全");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), main);
+    const std::vector<HWND> texts = Descendants(box, L"Static");
+    bool counted = false;
+    for (HWND text : texts) counted = counted || ControlText(text).find(L"191") != std::wstring::npos;
+    EXPECT_TRUE(counted) << "the box does not say 191 of the values were read";
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+    // A complete file loads silently; applying writes back the very same bytes.
+    write(scheme);
+    SendMessageW(main, WM_SYSCOMMAND, load, 0);
+    EXPECT_EQ(ShownWindowOf(process_.dwProcessId, L"#32770"), nullptr);
+    const std::vector<HWND> apply = Descendants(main, L"Button", L"直接应用颜色方案到游戏");
+    ASSERT_EQ(apply.size(), 1u);
+    PostMessageW(apply[0], BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return (box = ShownWindowOf(process_.dwProcessId, L"#32770")); }));
+    EXPECT_EQ(WindowText(box), L"Oh ye 成功了");
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(test::ReadFileBytes(target) == scheme) << "the applied file differs from the loaded one";
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
 #include "platform/registry.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -164,9 +163,6 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
              WriteText(KEY_WOW64_64KEY, REG_SZ, L"C:\\LOL\\TCLS\\Client.exe");
          }},
     };
-    MessageBoxRedirect noBoxes([](std::wstring_view text, std::wstring_view) {
-        ADD_FAILURE() << "unexpected message box: " << NarrowUtf8(text);
-    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RemoveGameKey();

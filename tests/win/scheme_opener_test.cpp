@@ -130,12 +130,16 @@ TEST_F(SchemeOpenerTest, DroppedFileLoadsSilentlyAndHarvestsAsTheFile) {
     const std::wstring path = folder_.Write(L"方案 1.cfg", scheme);
     SelectPage(W(), 7);
     SetGamePath(L"D:\\游戏");
+    const LRESULT listed = SendMessageW(C("组合框_字体名称_4"), CB_ADDSTRING, 0, LPARAM(L"黑体"));
+    const LRESULT fonts = SendMessageW(C("组合框_字体名称_4"), CB_GETCOUNT, 0, 0);
     PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop(path)), 0);
     PumpMessages();
     EXPECT_TRUE(boxes_.boxes.empty());
     EXPECT_EQ(Harvested(), scheme);
     EXPECT_EQ(CurrentPage(), 7);
     EXPECT_EQ(WindowText(C("编辑框_游戏路径")), L"D:\\游戏");
+    EXPECT_EQ(SendMessageW(C("组合框_字体名称_4"), CB_GETCOUNT, 0, 0), fonts);
+    SendMessageW(C("组合框_字体名称_4"), CB_DELETESTRING, WPARAM(listed), 0);
     // The values no user can change follow the file too.
     EXPECT_EQ(GetPickerColour(C("颜色选择器_阴影颜色_5")), MakeColour(5, 10, unsigned(F::ShadowColor) + 100));
     EXPECT_EQ(WindowText(C("编辑框_优先级_2")), L"32");
@@ -196,6 +200,16 @@ TEST_F(SchemeOpenerTest, LoadGameSchemeReadsTheGamesOwnFileAtOnce) {
     EXPECT_EQ(dialog_.shown, 0);
     EXPECT_EQ(Harvested(), scheme);
     EXPECT_TRUE(boxes_.boxes.empty());
+
+    // A game folder without the file: the box names the file the game would read.
+    W().RestoreOfficialValues();
+    SetGamePath(folder_.Path() + L"\\");
+    Command(ui::SystemCommand::LoadGameScheme);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
+    EXPECT_NE(boxes_.boxes[0].text.find(folder_.Path() + L"\\Game\\DATA\\CFG\\defaults\\GamePermanent.cfg\n"),
+              std::wstring::npos)
+        << NarrowUtf8(boxes_.boxes[0].text);
+    EXPECT_EQ(Harvested(), Build(OfficialReader{}));
 }
 
 TEST_F(SchemeOpenerTest, RefusedFilesLeaveThePagesExactlyAsTheyWereAndSayWhy) {

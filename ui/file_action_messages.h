@@ -1,0 +1,30 @@
+#pragma once
+// The words the user reads after a file action: one box per outcome, and the
+// question asked before the game's original file is put back.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cfg/file_actions.h"
+
+namespace tw::ui {
+
+enum class FileAction { Save, Apply, Restore };
+
+struct MessageText {
+    std::wstring_view text, title;
+    bool operator==(const MessageText&) const = default;
+};
+
+inline constexpr std::wstring_view kFailureTitle = L"失败了";
+inline constexpr std::wstring_view kSuccessTitle = L"Oh ye 成功了";
+
+// The box for what came of `action`; none for a save that worked.
+std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outcome);
+
+// The Yes/No question before a restore, naming the game's file by its path.
+std::wstring RestoreQuestion(std::wstring_view gameCfgPath);
+inline constexpr std::wstring_view kRestoreQuestionTitle = L"还原游戏原文件";
+
+}  // namespace tw::ui
