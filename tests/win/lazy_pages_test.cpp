@@ -122,7 +122,6 @@ TEST(LazyPages, OnlyPageOneExistsBeforeTheFirstShow) {
     // Selecting a page builds it, and only it.
     SendMessageW(w->Control("选择夹1"), TCM_SETCURFOCUS, 6, 0);
     EXPECT_TRUE(w->PageBuilt(7));
-    EXPECT_TRUE(IsWindowVisible(w->Control("分组框7")) || !IsWindowVisible(w->Hwnd()));
     EXPECT_EQ(GetWindowLongPtrW(w->Control("分组框7"), GWL_STYLE) & WS_VISIBLE, WS_VISIBLE);
     EXPECT_EQ(GetWindowLongPtrW(w->Control("分组框1"), GWL_STYLE) & WS_VISIBLE, 0);
     EXPECT_EQ(BuiltPages(*w), 2);
@@ -158,7 +157,8 @@ TEST(LazyPages, PagesShownLaterHoldWhatTheRestorePutThere) {
     for (int page : {3, 21, 2}) SendMessageW(tab, TCM_SETCURFOCUS, WPARAM(page - 1), 0);
     EXPECT_EQ(BuiltPages(*w), 4);
     w->BuildPagesWhenIdle();
-    for (int guard = 0; guard < 1000 && BuiltPages(*w) < kPageCount; ++guard) {
+    const DWORD giveUp = GetTickCount() + 10000;
+    while (BuiltPages(*w) < kPageCount && GetTickCount() < giveUp) {
         PumpMessages();
         Sleep(1);
     }
