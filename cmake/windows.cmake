@@ -16,12 +16,20 @@ list(REMOVE_ITEM TW_WIN_SOURCES ${CMAKE_SOURCE_DIR}/ui/app_main.cpp)
 add_library(tw_win STATIC ${TW_WIN_SOURCES})
 target_link_libraries(tw_win PUBLIC tw_core ${TW_WIN_LIBS})
 
-# Resources (picture, manifest) go into every executable that shows windows.
+# Resources (pictures, icon, manifest, version) go into every executable that shows windows.
+# The manifest and the version resource take their version from project() in CMakeLists.txt.
+set(TW_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
+configure_file(ui/version.h.in ${CMAKE_BINARY_DIR}/generated/tw_version.h @ONLY)
+configure_file(ui/Tintwright.manifest.in ${CMAKE_BINARY_DIR}/generated/Tintwright.manifest @ONLY)
 file(GLOB TW_RESOURCES CONFIGURE_DEPENDS ui/*.rc)
+set_source_files_properties(${TW_RESOURCES} PROPERTIES
+  INCLUDE_DIRECTORIES "${CMAKE_BINARY_DIR}/generated;${CMAKE_SOURCE_DIR}/ui"
+  OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tw_version.h;${CMAKE_BINARY_DIR}/generated/Tintwright.manifest;${CMAKE_SOURCE_DIR}/ui/tintwright.ico;${CMAKE_SOURCE_DIR}/ui/preview.jpg;${CMAKE_SOURCE_DIR}/ui/preview@2x.jpg")
 
 add_executable(Tintwright WIN32 ui/app_main.cpp ${TW_RESOURCES})
 target_link_libraries(Tintwright PRIVATE tw_win)
-target_link_options(Tintwright PRIVATE -municode -mwindows ${TW_STATIC_LINK})
+# The release program ships without symbols: about a third of the size.
+target_link_options(Tintwright PRIVATE -municode -mwindows ${TW_STATIC_LINK} $<$<CONFIG:Release>:-s>)
 
 # GoogleTest for Windows, built from Debian's sources.
 set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)

@@ -21,12 +21,13 @@ configure_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" "$@"
 }
 
-# Starts Xvfb when no display is set; it is stopped when the script exits.
+# Starts Xvfb when no display is set; it is stopped when the script exits. The screen is large
+# enough for the main window at 192 DPI, which the tests lay out.
 ensure_display() {
   [ -z "${DISPLAY:-}" ] || return 0
   local numfile
   numfile="$(mktemp)"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$numfile" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$numfile" ] && break; sleep 0.1; done
   export DISPLAY=":$(head -n1 "$numfile")"

@@ -4,8 +4,10 @@
 #include <array>
 
 #include "platform/dc_scope.h"
+#include "platform/dpi.h"
 #include "ui/base_window.h"
 #include "ui/colour_swatch.h"
+#include "ui/layout_dpi.h"
 #include "ui/paint_request.h"
 
 namespace tw::ui {
@@ -26,23 +28,38 @@ constexpr std::array<COLORREF, kPaletteSwatchCount> kColours = {
     RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),
 };
 
-// Geometry in client pixels. A cell holds a swatch inside a ring that shows the
+// Geometry in client pixels at 96 DPI. A cell holds a swatch inside a ring that shows the
 // current colour or the hot item.
 constexpr int kBorder = 1;
 constexpr int kPadding = 4;
 constexpr int kCell = 18;
 constexpr int kRing = 2;
-constexpr int kGridLeft = kBorder + kPadding;
-constexpr int kGridTop = kBorder + kPadding;
-constexpr int kGridWidth = kPaletteColumns * kCell;
-constexpr int kGridHeight = kPaletteRows * kCell;
-constexpr int kSeparatorTop = kGridTop + kGridHeight + 3;
-constexpr int kMoreTop = kSeparatorTop + 1 + 3;
 constexpr int kMinMoreHeight = 22;
-constexpr int kClientWidth = kGridLeft + kGridWidth + kPadding + kBorder;
+
+// The geometry at the picker's DPI; the one-pixel lines stay one pixel.
+struct Geometry {
+    int cell, ring, gridLeft, gridTop, gridWidth, gridHeight, separatorTop, moreTop, minMoreHeight, padding,
+        clientWidth;
+
+    explicit Geometry(int dpi = kBaseDpi)
+        : cell(ScaleToDpi(kCell, dpi)),
+          ring(ScaleToDpi(kRing, dpi)),
+          gridLeft(kBorder + ScaleToDpi(kPadding, dpi)),
+          gridTop(gridLeft),
+          gridWidth(kPaletteColumns * cell),
+          gridHeight(kPaletteRows * cell),
+          separatorTop(gridTop + gridHeight + ScaleToDpi(3, dpi)),
+          moreTop(separatorTop + 1 + ScaleToDpi(3, dpi)),
+          minMoreHeight(ScaleToDpi(kMinMoreHeight, dpi)),
+          padding(ScaleToDpi(kPadding, dpi)),
+          clientWidth(gridLeft + gridWidth + padding + kBorder) {}
+
+    SIZE ClientSize(int moreHeight) const { return {clientWidth, moreTop + moreHeight + padding + kBorder}; }
+};
 
 // What the palette starts with; the window makes its state from it when it is created.
 struct PaletteSetup {
+    Geometry g;
     HWND picker = nullptr;
     HFONT font = nullptr;
     int current = kNoPaletteItem;
@@ -57,6 +74,7 @@ struct Palette : BaseWindow<Palette> {
 
     explicit Palette(const CREATESTRUCTW& create) {
         const auto& setup = *static_cast<const PaletteSetup*>(create.lpCreateParams);
+        g = setup.g;
         picker = setup.picker;
         font = setup.font;
         current = hot = setup.current;
@@ -67,6 +85,7 @@ struct Palette : BaseWindow<Palette> {
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
+    Geometry g;
     HWND picker = nullptr;
     HFONT font = nullptr;
     int current = kNoPaletteItem;  // the swatch of the picker's colour
@@ -81,25 +100,26 @@ struct Palette : BaseWindow<Palette> {
 // The state of a palette window, or nullptr for any other window.
 Palette* StateOf(HWND hwnd) { return Palette::From(hwnd); }
 
-RECT CellRect(int index) {
-    const int left = kGridLeft + (index % kPaletteColumns) * kCell;
-    const int top = kGridTop + (index / kPaletteColumns) * kCell;
-    return {left, top, left + kCell, top + kCell};
+RECT CellRect(const Geometry& g, int index) {
+    const int left = g.gridLeft + (index % kPaletteColumns) * g.cell;
+    const int top = g.gridTop + (index / kPaletteColumns) * g.cell;
+    return {left, top, left + g.cell, top + g.cell};
 }
 
-RECT MoreRect(const Palette& p) { return {kGridLeft, kMoreTop, kGridLeft + kGridWidth, kMoreTop + p.moreHeight}; }
+RECT MoreRect(const Palette& p) {
+    return {p.g.gridLeft, p.g.moreTop, p.g.gridLeft + p.g.gridWidth, p.g.moreTop + p.moreHeight};
+}
 
 RECT ItemRect(const Palette& p, int item) {
-    if (item >= 0 && item < kPaletteSwatchCount) return CellRect(item);
+    if (item >= 0 && item < kPaletteSwatchCount) return CellRect(p.g, item);
     if (item == kMoreColoursItem) return MoreRect(p);
     return {};
 }
 
-SIZE ClientSize(int moreHeight) { return {kClientWidth, kMoreTop + moreHeight + kPadding + kBorder}; }
-
 int ItemAt(const Palette& p, POINT pt) {
-    const RECT grid{kGridLeft, kGridTop, kGridLeft + kGridWidth, kGridTop + kGridHeight};
-    if (PtInRect(&grid, pt)) return (pt.y - kGridTop) / kCell * kPaletteColumns + (pt.x - kGridLeft) / kCell;
+    const Geometry& g = p.g;
+    const RECT grid{g.gridLeft, g.gridTop, g.gridLeft + g.gridWidth, g.gridTop + g.gridHeight};
+    if (PtInRect(&grid, pt)) return (pt.y - g.gridTop) / g.cell * kPaletteColumns + (pt.x - g.gridLeft) / g.cell;
     const RECT more = MoreRect(p);
     if (PtInRect(&more, pt)) return kMoreColoursItem;
     return kNoPaletteItem;
@@ -223,15 +243,15 @@ void Paint(HWND hwnd, const Palette& p, HDC target) {
 
     const COLORREF swatchFrame = GetSysColor(COLOR_BTNSHADOW);
     for (int i = 0; i < kPaletteSwatchCount; ++i) {
-        const RECT cell = CellRect(i);
-        if (i == p.hot) FrameSolid(dc, cell, GetSysColor(COLOR_HIGHLIGHT), kRing);
+        const RECT cell = CellRect(p.g, i);
+        if (i == p.hot) FrameSolid(dc, cell, GetSysColor(COLOR_HIGHLIGHT), p.g.ring);
         else if (i == p.current) FrameSolid(dc, cell, GetSysColor(COLOR_WINDOWTEXT), 1);
         RECT swatch = cell;
-        InflateRect(&swatch, -kRing, -kRing);
+        InflateRect(&swatch, -p.g.ring, -p.g.ring);
         DrawSwatch(dc, swatch, kColours[i], swatchFrame);
     }
 
-    const RECT separator{kGridLeft, kSeparatorTop, kGridLeft + kGridWidth, kSeparatorTop + 1};
+    const RECT separator{p.g.gridLeft, p.g.separatorTop, p.g.gridLeft + p.g.gridWidth, p.g.separatorTop + 1};
     FillSolid(dc, separator, GetSysColor(COLOR_BTNSHADOW));
 
     RECT more = MoreRect(p);
@@ -277,12 +297,12 @@ LRESULT Palette::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Default(msg, wp, lp);
 }
 
-int MoreItemHeight(HFONT font) {
+int MoreItemHeight(HFONT font, const Geometry& g, int dpi) {
     const WindowDc screen;
     const SelectedObject selected(screen.get(), font);
     TEXTMETRICW tm{};
     GetTextMetricsW(screen.get(), &tm);
-    return std::max(kMinMoreHeight, int(tm.tmHeight) + 8);
+    return std::max(g.minMoreHeight, int(tm.tmHeight) + ScaleToDpi(8, dpi));
 }
 
 RECT WorkAreaOf(HWND hwnd) {
@@ -302,14 +322,16 @@ bool RegisterColourPaletteClass(HINSTANCE instance) { return Palette::Register(i
 
 HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
     PaletteSetup setup;
+    const int dpi = LayoutDpi(picker);
+    setup.g = Geometry(dpi);
     setup.picker = picker;
     setup.font = font ? font : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
     setup.current = SwatchOf(current);
     if (setup.current != kNoPaletteItem) setup.column = setup.current % kPaletteColumns;
-    setup.moreHeight = MoreItemHeight(setup.font);
+    setup.moreHeight = MoreItemHeight(setup.font, setup.g, dpi);
     GetCursorPos(&setup.lastMouse);
 
-    const SIZE size = ClientSize(setup.moreHeight);
+    const SIZE size = setup.g.ClientSize(setup.moreHeight);
     RECT anchor;
     GetWindowRect(picker, &anchor);
     const POINT at = PlacePalette(anchor, size, WorkAreaOf(picker));

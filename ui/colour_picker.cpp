@@ -7,15 +7,17 @@
 #include <array>
 #include <utility>
 
+#include "platform/dpi.h"
 #include "ui/base_window.h"
 #include "ui/colour_palette.h"
 #include "ui/colour_swatch.h"
+#include "ui/layout_dpi.h"
 #include "ui/paint_request.h"
 
 namespace tw::ui {
 namespace {
 
-// Face layout in client pixels: the arrow column on the right, the swatch filling the rest.
+// Face layout in client pixels at 96 DPI: the arrow column on the right, the swatch filling the rest.
 constexpr int kArrowColumn = 13;
 constexpr int kSwatchInset = 2;
 
@@ -109,11 +111,13 @@ bool OpensDropDown(UINT msg, WPARAM key, LPARAM flags) {
     return key == VK_F4 || (!repeat && (key == VK_SPACE || key == VK_RETURN));
 }
 
-void DrawArrow(HDC dc, const RECT& column, COLORREF colour) {
-    // A downward triangle seven pixels wide, drawn row by row so its edges stay crisp.
+void DrawArrow(HDC dc, const RECT& column, COLORREF colour, int dpi) {
+    // A downward triangle seven pixels wide at 96 DPI, drawn row by row so its edges stay crisp.
+    const int rows = ScaleToDpi(4, dpi);
     const int cx = (column.left + column.right) / 2;
-    const int top = (column.top + column.bottom) / 2 - 2;
-    for (int row = 0; row < 4; ++row) FillSolid(dc, {cx - 3 + row, top + row, cx + 4 - row, top + row + 1}, colour);
+    const int top = (column.top + column.bottom) / 2 - rows / 2;
+    for (int row = 0; row < rows; ++row)
+        FillSolid(dc, {cx - (rows - 1) + row, top + row, cx + rows - row, top + row + 1}, colour);
 }
 
 bool ShowsFocus(HWND hwnd) {
@@ -126,6 +130,7 @@ void Paint(HWND hwnd, const Picker& p, HDC target) {
     BufferedCanvas canvas(target, client);
     HDC dc = canvas.Dc();
 
+    const int dpi = LayoutDpi(hwnd);
     const bool enabled = IsWindowEnabled(hwnd);
     const bool pressed = p.palette != nullptr;
     RECT content = client;
@@ -139,19 +144,20 @@ void Paint(HWND hwnd, const Picker& p, HDC target) {
         RECT frame = client;
         DrawFrameControl(dc, &frame, DFC_BUTTON,
                          DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0) | (enabled ? 0 : DFCS_INACTIVE));
-        InflateRect(&content, -3, -3);
+        const int edge = ScaleToDpi(3, dpi);
+        InflateRect(&content, -edge, -edge);
         if (pressed) OffsetRect(&content, 1, 1);
     }
 
-    const RECT arrow{content.right - kArrowColumn, content.top, content.right, content.bottom};
+    const RECT arrow{content.right - ScaleToDpi(kArrowColumn, dpi), content.top, content.right, content.bottom};
     const COLORREF ink = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-    DrawArrow(dc, arrow, ink);
+    DrawArrow(dc, arrow, ink, dpi);
     // An etched line between the swatch and the arrow.
     FillSolid(dc, {arrow.left - 2, content.top + 1, arrow.left - 1, content.bottom - 1}, GetSysColor(COLOR_BTNSHADOW));
     FillSolid(dc, {arrow.left - 1, content.top + 1, arrow.left, content.bottom - 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
 
-    RECT swatch{content.left + kSwatchInset, content.top + kSwatchInset, arrow.left - 2 - kSwatchInset,
-                content.bottom - kSwatchInset};
+    const int inset = ScaleToDpi(kSwatchInset, dpi);
+    RECT swatch{content.left + inset, content.top + inset, arrow.left - 2 - inset, content.bottom - inset};
     const COLORREF fill = enabled ? SwatchRgb(p.colour) : BlendColours(SwatchRgb(p.colour), GetSysColor(COLOR_BTNFACE));
     DrawSwatch(dc, swatch, fill, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 

@@ -56,6 +56,7 @@ void ControlDirectory::Add(const ControlSpec& def, HWND hwnd) {
         const ControlSpec* holder = SpecOf(named->second);
         if (holder && &def < holder) named->second = hwnd;
     }
+    ordered_.emplace_back(hwnd, &def);
     if (def.kind == ControlKind::Tab) tab_ = hwnd;
     if (def.role == Role::ApplyButton) apply_ = hwnd;
     if (def.parent == ParentKind::Window && def.kind == ControlKind::Edit) gamePath_ = hwnd;  // the one edit box there

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "scheme/float_text_page.h"
 #include "ui/main_window_layout.h"
@@ -49,9 +51,16 @@ public:
     // The description a control was created from, or nullptr for a window not in the directory.
     const ControlSpec* SpecOf(HWND hwnd) const;
 
+    // Every recorded control with its description, parents before their children.
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& [hwnd, def] : ordered_) visit(hwnd, *def);
+    }
+
 private:
     std::map<std::string, HWND, std::less<>> byName_;
     std::unordered_map<HWND, const ControlSpec*> byHandle_;
+    std::vector<std::pair<HWND, const ControlSpec*>> ordered_;
     std::array<std::array<HWND, kStyleFieldCount>, kPageCount + 1> fields_{};
     std::array<HWND, kPageCount + 1> previews_{};
     std::array<HWND, kPageCount + 1> groups_{};

@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
+#include "platform/dpi.h"
 #include "platform/text.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
-#include "ui/gb_font.h"
+#include "ui/font_lists.h"
 #include "ui/link_label.h"
 #include "ui/page_group_box.h"
 #include "ui/preview_label.h"
@@ -14,7 +15,7 @@
 namespace tw::ui {
 namespace {
 
-// Height of a combo box's open list below its edit field.
+// Height of a combo box's open list below its edit field, at 96 DPI.
 constexpr int kComboListHeight = 260;
 
 struct ClassAndStyle {
@@ -45,7 +46,7 @@ ClassAndStyle ClassFor(ControlKind kind) {
         case ControlKind::PushButton:
             return {L"BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0};
         case ControlKind::Link:
-            return {L"STATIC", SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+            return {L"STATIC", SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | WS_TABSTOP, 0};
     }
     return {L"STATIC", 0, 0};
 }
@@ -87,7 +88,15 @@ void FitComboHeight(HWND combo, int height, HFONT font) {
     }
 }
 
-void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font) {
+HFONT FontFor(ControlKind kind, const ControlFonts& fonts) { return UsesFieldFont(kind) ? fonts.field : fonts.gui; }
+
+// The size a control is created or moved with: a drop-down combo box's includes its open list.
+SIZE WindowSizeOf(const ControlSpec& def, const RECT& place, int dpi) {
+    const int extra = def.kind == ControlKind::ComboBox ? ScaleToDpi(kComboListHeight, dpi) : 0;
+    return {place.right - place.left, place.bottom - place.top + extra};
+}
+
+void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font, int dpi) {
     switch (def.kind) {
         case ControlKind::Tab:
             for (const FloatTextPage& page : Pages()) {
@@ -110,7 +119,7 @@ void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font) {
             break;
         case ControlKind::ComboBox:
             SendMessageW(hwnd, CB_LIMITTEXT, 0, 0);
-            FitComboHeight(hwnd, def.height, font);
+            FitComboHeight(hwnd, ScaleToDpi(def.height, dpi), font);
             SetWindowTextW(hwnd, WidenUtf8(def.text).c_str());
             break;
         case ControlKind::Link:
@@ -124,22 +133,42 @@ void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font) {
 }  // namespace
 
 HWND CreateMainWindowControl(const ControlSpec& def, HWND parent, HWND mainWindow, HINSTANCE instance,
-                             const ControlFonts& fonts) {
+                             const ControlFonts& fonts, int dpi) {
     const ClassAndStyle cls = ClassFor(def.kind);
     DWORD style = WS_CHILD | cls.style;
     if (def.visible) style |= WS_VISIBLE;
     if (!def.enabled) style |= WS_DISABLED;
-    const int height = def.kind == ControlKind::ComboBox ? def.height + kComboListHeight : def.height;
+    const RECT place = ControlRectAt(def, dpi);
+    const SIZE size = WindowSizeOf(def, place, dpi);
     const std::wstring text = def.kind == ControlKind::ComboBox ? std::wstring() : WidenUtf8(def.text);
-    HWND hwnd = CreateWindowExW(cls.exStyle, cls.className, text.c_str(), style, def.x, def.y, def.width, height,
-                                parent, reinterpret_cast<HMENU>(INT_PTR(ControlIdOf(def))), instance, nullptr);
+    HWND hwnd = CreateWindowExW(cls.exStyle, cls.className, text.c_str(), style, place.left, place.top, size.cx,
+                                size.cy, parent, reinterpret_cast<HMENU>(INT_PTR(ControlIdOf(def))), instance, nullptr);
     if (!hwnd) return nullptr;
-    HFONT font = UsesFieldFont(def.kind) ? fonts.field : fonts.gui;
+    HFONT font = FontFor(def.kind, fonts);
     if (def.kind != ControlKind::PreviewLabel) SendMessageW(hwnd, WM_SETFONT, WPARAM(font), FALSE);
-    Finish(def, hwnd, mainWindow, font);
+    Finish(def, hwnd, mainWindow, font, dpi);
     return hwnd;
 }
 
-UniqueFont CreateFieldFont() { return CreateBoldGbFont(L"黑体", 14); }
+void FitControlToDpi(const ControlSpec& def, HWND control, const ControlFonts& fonts, int dpi) {
+    const RECT place = ControlRectAt(def, dpi);
+    const SIZE size = WindowSizeOf(def, place, dpi);
+    SetWindowPos(control, nullptr, place.left, place.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+    HFONT font = FontFor(def.kind, fonts);
+    switch (def.kind) {
+        case ControlKind::PreviewLabel:
+            SetPreviewLabelDpi(control, dpi);
+            break;
+        case ControlKind::ComboBox:
+            SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+            FitComboHeight(control, place.bottom - place.top, font);
+            FitDroppedWidth(control, dpi);
+            break;
+        default:
+            SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+            break;
+    }
+}
 
 }  // namespace tw::ui

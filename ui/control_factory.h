@@ -3,22 +3,18 @@
 
 #include <windows.h>
 
-#include "ui/gdi_object.h"
+#include "ui/dpi_fonts.h"
 #include "ui/main_window_layout.h"
 
 namespace tw::ui {
 
-struct ControlFonts {
-    HFONT field;  // labels and check boxes
-    HFONT gui;    // everything else
-};
-
-// The control with its class, styles, font, text and flags; nullptr on failure.
-// `mainWindow` receives the notifications of a group box's controls.
+// The control with its class, styles, font, text and flags, placed and sized for `dpi`;
+// nullptr on failure. `mainWindow` receives the notifications of a group box's controls.
 HWND CreateMainWindowControl(const ControlSpec& def, HWND parent, HWND mainWindow, HINSTANCE instance,
-                             const ControlFonts& fonts);
+                             const ControlFonts& fonts, int dpi);
 
-// The shared font of the field labels and check boxes: 黑体, 14 pixels, bold, GB2312.
-UniqueFont CreateFieldFont();
+// Moves and sizes an existing control for `dpi` and gives it that DPI's fonts. Creation
+// places controls the same way, so a control looks alike whether made at a DPI or moved to it.
+void FitControlToDpi(const ControlSpec& def, HWND control, const ControlFonts& fonts, int dpi);
 
 }  // namespace tw::ui

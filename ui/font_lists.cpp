@@ -1,8 +1,68 @@
 #include "ui/font_lists.h"
 
+#include <algorithm>
+
+#include "platform/dc_scope.h"
+#include "platform/dpi.h"
 #include "platform/text.h"
+#include "ui/layout_dpi.h"
 
 namespace tw::ui {
+namespace {
+
+// Room beside the widest item: the list's own margins at 96 DPI.
+constexpr int kItemMargin = 8;
+
+int WidestItem(HWND combo) {
+    const LRESULT count = SendMessageW(combo, CB_GETCOUNT, 0, 0);
+    if (count <= 0) return 0;
+    const WindowDc dc(combo);
+    if (!dc) return 0;
+    const SelectedObject font(dc.get(), HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    int widest = 0;
+    std::wstring item;
+    for (LRESULT i = 0; i < count; ++i) {
+        const LRESULT length = SendMessageW(combo, CB_GETLBTEXTLEN, WPARAM(i), 0);
+        if (length <= 0) continue;
+        item.assign(std::size_t(length) + 1, L'\0');
+        const LRESULT got = SendMessageW(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(item.data()));
+        SIZE extent{};
+        if (got > 0 && GetTextExtentPoint32W(dc.get(), item.c_str(), int(got), &extent))
+            widest = std::max(widest, int(extent.cx));
+    }
+    return widest;
+}
+
+int ScreenWidthAt(HWND hwnd) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info))
+        return info.rcMonitor.right - info.rcMonitor.left;
+    return GetSystemMetrics(SM_CXSCREEN);
+}
+
+// Wine keeps a new width only when it is at least the list's present width, so a list that
+// must narrow (a move to a lower DPI) is first let go back to the box's own width. On Windows
+// the first message does no harm: a list is never narrower than its box.
+void SetDroppedWidth(HWND combo, int width) {
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, 1, 0);
+    SendMessageW(combo, CB_SETDROPPEDWIDTH, WPARAM(width), 0);
+}
+
+// The open list's width for the box's items, or 0 when it has none.
+int DroppedWidth(HWND combo, int dpi) {
+    const int widest = WidestItem(combo);
+    if (widest == 0) return 0;
+    const int wanted = widest + ScaleToDpi(kItemMargin, dpi) + SystemMetricForDpi(SM_CXVSCROLL, dpi) +
+                       2 * SystemMetricForDpi(SM_CXBORDER, dpi);
+    return std::min(wanted, ScreenWidthAt(combo));
+}
+
+}  // namespace
+
+void FitDroppedWidth(HWND combo, int dpi) {
+    if (const int width = DroppedWidth(combo, dpi)) SetDroppedWidth(combo, width);
+}
 
 void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& names) {
     std::vector<std::wstring> items;
@@ -29,6 +89,12 @@ void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& n
         for (HWND box : boxes) {
             if (box) SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
         }
+    }
+    // The boxes hold the same items in the same font: measure once, widen all.
+    const auto first = std::find_if(boxes.begin(), boxes.end(), [](HWND box) { return box != nullptr; });
+    if (const int width = first == boxes.end() ? 0 : DroppedWidth(*first, LayoutDpi(*first))) {
+        for (HWND box : boxes)
+            if (box) SetDroppedWidth(box, width);
     }
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!paused[i]) continue;

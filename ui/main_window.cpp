@@ -9,12 +9,17 @@
 #include <vector>
 
 #include "cfg/official_reader.h"
+#include "platform/dpi.h"
+#include "ui/app_icon.h"
 #include "ui/base_window.h"
 #include "ui/colour_picker.h"
 #include "ui/control_directory.h"
 #include "ui/control_factory.h"
+#include "ui/dpi_fonts.h"
 #include "ui/font_lists.h"
 #include "ui/gdi_object.h"
+#include "ui/keyboard_focus.h"
+#include "ui/layout_dpi.h"
 #include "ui/link_label.h"
 #include "ui/live_control_reader.h"
 #include "ui/main_window_layout.h"
@@ -66,10 +71,34 @@ std::wstring FirstDroppedFile(HDROP drop) {
     return path;
 }
 
-POINT CentredOnWorkArea(int width, int height) {
+// The client area the layout needs at 96 DPI: the described outer size less the 96-DPI frame.
+SIZE BaseClientSize() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectForDpi(frame, kWindowStyle, 0, kBaseDpi);
+    return {kMainWindowWidth - (frame.right - frame.left), kMainWindowHeight - (frame.bottom - frame.top)};
+}
+
+// The outer size at `dpi`: the scaled client area plus that DPI's frame.
+SIZE OuterSizeAt(int dpi) {
+    const SIZE client = BaseClientSize();
+    RECT outer{0, 0, ScaleToDpi(client.cx, dpi), ScaleToDpi(client.cy, dpi)};
+    AdjustWindowRectForDpi(outer, kWindowStyle, 0, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+RECT WorkAreaOf(HMONITOR monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (monitor && GetMonitorInfoW(monitor, &info)) return info.rcWork;
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return {work.left + (work.right - work.left - width) / 2, work.top + (work.bottom - work.top - height) / 2};
+    return work;
+}
+
+RECT CentredIn(const RECT& work, SIZE size) {
+    const int x = work.left + (work.right - work.left - size.cx) / 2;
+    const int y = work.top + (work.bottom - work.top - size.cy) / 2;
+    return {x, y, x + size.cx, y + size.cy};
 }
 
 }  // namespace
@@ -77,7 +106,8 @@ POINT CentredOnWorkArea(int width, int height) {
 struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     static constexpr const wchar_t* kClassName = kMainWindowClass;
     static void DescribeClass(WNDCLASSEXW& wc) {
-        wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        wc.hIcon = LoadAppIcon(wc.hInstance, false);
+        wc.hIconSm = LoadAppIcon(wc.hInstance, true);
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     }
 
@@ -86,7 +116,10 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     AcceleratorTable shortcuts;
     ControlDirectory controls;
     LiveControlReader reader{controls};
-    UniqueFont fieldFont;
+    int dpi = kBaseDpi;
+    std::unique_ptr<WindowFonts> fonts;
+    WindowIcons icons;
+    HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
     MainWindow* owner = nullptr;
     HINSTANCE instance = nullptr;
 
@@ -105,8 +138,15 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     void WriteScheme(int page, const ControlReader& scheme);
     void BuildAllPages();
     void BuildNextPageWhenIdle();
+    void OnDpiChanged(int newDpi, const RECT& suggested);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
+    int CurrentPage() const;
+    void SwitchPage(int step);
+    void FocusControl(HWND control);
+    bool OnKey(const MSG& msg);
+    void RememberFocus();
+    void RestoreFocus();
     void OnCommand(int id, int code, HWND from);
     void OnFieldEvent(int page, StyleField field, int code);
     void OnRole(Role role, int code);
@@ -125,14 +165,13 @@ HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
 }
 
 // Creates the layout's controls of one page, or with page 0 the window's own controls (the
-// tab control and the bottom row), in the layout's order.
+// tab control and the bottom row), in the layout's order, at the window's DPI.
 bool MainWindow::Impl::CreateControls(int page) {
-    if (!fieldFont) fieldFont = CreateFieldFont();
-    const ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
+    const ControlFonts view = fonts->View();
     for (const ControlSpec& def : MainWindowLayout()) {
         if (def.page != page) continue;
         HWND parent = ParentOf(def);
-        HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, fonts) : nullptr;
+        HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, view, dpi) : nullptr;
         if (!control) return false;
         controls.Add(def, control);
     }
@@ -178,11 +217,97 @@ void MainWindow::Impl::BuildNextPageWhenIdle() {
     if (builtCount < kPageCount) PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
 }
 
+// Every control moves to its place at the new DPI and takes that DPI's fonts; the old fonts
+// go once no control uses them. The window takes the rectangle the system suggests.
+void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
+    if (newDpi > 0 && newDpi != dpi) {
+        auto newFonts = std::make_unique<WindowFonts>(newDpi);
+        const ControlFonts view = newFonts->View();
+        dpi = newDpi;
+        SetLayoutDpi(Hwnd(), dpi);
+        controls.ForEach([&](HWND control, const ControlSpec& def) { FitControlToDpi(def, control, view, dpi); });
+        fonts = std::move(newFonts);
+        icons.SetFor(Hwnd(), dpi);
+    }
+    SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
 void MainWindow::Impl::ShowPage(int page) {
     EnsurePage(page);
     for (int n = 1; n <= kPageCount; ++n)
         if (n != page && built[std::size_t(n)]) ShowWindow(controls.Group(n), SW_HIDE);
     ShowWindow(controls.Group(page), SW_SHOW);
+}
+
+int MainWindow::Impl::CurrentPage() const {
+    return int(SendMessageW(controls.Tab(), TCM_GETCURSEL, 0, 0)) + 1;
+}
+
+// As a property sheet does: the next or previous page, wrapping, with the focus on its first control.
+void MainWindow::Impl::SwitchPage(int step) {
+    const int page = SteppedPage(CurrentPage(), step);
+    SendMessageW(controls.Tab(), TCM_SETCURSEL, WPARAM(page - 1), 0);
+    ShowPage(page);
+    FocusControl(FirstControlOfPage(controls, page));
+}
+
+void MainWindow::Impl::FocusControl(HWND control) {
+    if (!control) return;
+    SetFocus(control);
+    // As in a dialog, an edit box reached from the keyboard has its text selected.
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+// The keys the window handles itself before the dialog navigation sees them.
+bool MainWindow::Impl::OnKey(const MSG& msg) {
+    if (const int step = PageStepOf(msg)) {
+        SwitchPage(step);
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool modified = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
+    HWND focus = GetFocus();
+    switch (msg.wParam) {
+        case VK_TAB:
+            if (modified) return false;
+            FocusControl(NextInTabOrder(TabOrder(controls, CurrentPage()), focus, GetKeyState(VK_SHIFT) & 0x8000));
+            return true;
+        case VK_RETURN: {
+            if (modified || !focus) return false;
+            if (PressLink(focus)) return true;
+            wchar_t name[16] = {};
+            GetClassNameW(focus, name, 16);
+            const LONG type = GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK;
+            if (CompareStringOrdinal(name, -1, L"Button", -1, TRUE) == CSTR_EQUAL &&
+                (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+                SendMessageW(focus, BM_CLICK, 0, 0);
+                return true;
+            }
+            return false;
+        }
+        case VK_SPACE:
+            return !modified && PressLink(focus);
+        default:
+            return false;
+    }
+}
+
+void MainWindow::Impl::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(Hwnd(), focus)) lastFocus = focus;
+}
+
+void MainWindow::Impl::RestoreFocus() {
+    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(Hwnd(), lastFocus) &&
+                        IsWindowVisible(lastFocus) && IsWindowEnabled(lastFocus);
+    if (usable) {
+        SetFocus(lastFocus);
+        return;
+    }
+    const std::vector<HWND> order = TabOrder(controls, CurrentPage());
+    if (!order.empty()) SetFocus(order.front());
 }
 
 void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
@@ -313,7 +438,21 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (!path.empty()) handler->OpenDroppedFile(path);
             return 0;
         }
+        case WM_ACTIVATE:
+            if (LOWORD(wp) == WA_INACTIVE) {
+                RememberFocus();
+                break;
+            }
+            if (!HIWORD(wp)) RestoreFocus();  // not while minimised
+            return 0;
+        case WM_SETFOCUS:
+            RestoreFocus();
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+            return 0;
         case WM_DESTROY:
+            ClearLayoutDpi(Hwnd());
             if (!destroyedByOwner) handler->OnDestroyed();
             return 0;
         default:
@@ -332,10 +471,25 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     std::unique_ptr<MainWindow> window(new MainWindow(std::move(impl)));
     state->owner = window.get();
 
-    const POINT place = CentredOnWorkArea(kMainWindowWidth, kMainWindowHeight);
-    HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.x, place.y, kMainWindowWidth,
-                                kMainWindowHeight, nullptr, nullptr, instance, state);
+    // Sized for the DPI of the monitor it opens on, centred on that monitor's work area.
+    HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const RECT work = WorkAreaOf(monitor);
+    int dpi = DpiOfMonitor(monitor);
+    RECT place = CentredIn(work, OuterSizeAt(dpi));
+    HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.left, place.top,
+                                place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance, state);
     if (!hwnd) return nullptr;
+    // A process the system does not let scale per monitor gets another DPI for its window.
+    if (const int windowDpi = DpiOfWindow(hwnd); windowDpi != dpi) {
+        dpi = windowDpi;
+        place = CentredIn(work, OuterSizeAt(dpi));
+        SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    state->dpi = dpi;
+    SetLayoutDpi(hwnd, dpi);
+    state->fonts = std::make_unique<WindowFonts>(dpi);
+    state->icons.SetFor(hwnd, dpi);
     // Before the first show: the tab control with every caption, the bottom row and page 1.
     state->instance = instance;
     if (!state->CreateControls(0)) return nullptr;  // the destructor destroys the window
@@ -359,6 +513,8 @@ MainWindow::~MainWindow() {
 
 HWND MainWindow::Hwnd() const { return impl_->Hwnd(); }
 
+int MainWindow::Dpi() const { return impl_->dpi; }
+
 HWND MainWindow::GamePathBox() const { return impl_->controls.GamePathBox(); }
 
 HWND MainWindow::ApplyButton() const { return impl_->controls.ApplyButton(); }
@@ -369,7 +525,8 @@ bool MainWindow::TranslateKeys(MSG& msg) {
     HWND window = impl_->Hwnd();
     if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
     if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
-    // Tab and the arrow keys move between the controls as in a dialog.
+    if (impl_->OnKey(msg)) return true;
+    // The arrow keys move between the controls as in a dialog.
     return IsDialogMessageW(window, &msg) != FALSE;
 }
 

@@ -31,6 +31,9 @@ public:
     // queued message. True when it was handled and must not be dispatched.
     bool TranslateKeys(MSG& msg);
 
+    // The DPI the window is laid out at: its monitor's, following it from monitor to monitor.
+    int Dpi() const;
+
     // The control of that name (UTF-8, e.g. "组合框_字体名称_7"), or nullptr. For tests; the
     // program reaches its controls through the typed accessors below.
     HWND Control(std::string_view name) const;

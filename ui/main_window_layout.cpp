@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/dpi.h"
+
 namespace tw::ui {
 namespace {
 
@@ -128,6 +130,12 @@ std::vector<ControlSpec> BuildLayout() {
 }
 
 }  // namespace
+
+RECT ControlRectAt(const ControlSpec& def, int dpi) {
+    // Both edges are scaled, so neighbours that touch at 96 DPI still touch.
+    return {ScaleToDpi(def.x, dpi), ScaleToDpi(def.y, dpi), ScaleToDpi(def.x + def.width, dpi),
+            ScaleToDpi(def.y + def.height, dpi)};
+}
 
 const std::vector<ControlSpec>& MainWindowLayout() {
     static const std::vector<ControlSpec> layout = BuildLayout();

@@ -60,9 +60,13 @@ struct ControlSpec {
 // its controls, then the bottom row. Built once.
 const std::vector<ControlSpec>& MainWindowLayout();
 
-// Outer size of the main window.
+// Outer size of the main window at 96 DPI.
 inline constexpr int kMainWindowWidth = 800;
 inline constexpr int kMainWindowHeight = 442;
+
+// A control's place and size at `dpi`, relative to its parent: the table's 96-DPI values
+// scaled. Every control of the window is placed through this one function.
+RECT ControlRectAt(const ControlSpec& def, int dpi);
 
 // Colour of a link's text while the mouse is over it.
 inline constexpr COLORREF kLinkHotColour = RGB(51, 153, 255);

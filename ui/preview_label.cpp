@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "cfg/font_size_text.h"
 #include "platform/dc_scope.h"
@@ -9,6 +10,7 @@
 #include "ui/base_window.h"
 #include "ui/colour_swatch.h"
 #include "ui/gdi_object.h"
+#include "ui/layout_dpi.h"
 #include "ui/paint_request.h"
 #include "ui/preview_picture.h"
 
@@ -20,11 +22,6 @@ std::unique_ptr<PreviewPicture> gPicture;
 
 HFONT DefaultGuiFont() { return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
 
-int ScreenDpiY() {
-    const WindowDc screen;
-    return screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
-}
-
 void SetFaceName(LOGFONTA& font, std::string_view ansiName) {
     const std::string face = PreviewFaceName(ansiName);
     std::memset(font.lfFaceName, 0, sizeof(font.lfFaceName));
@@ -34,12 +31,17 @@ void SetFaceName(LOGFONTA& font, std::string_view ansiName) {
 struct PreviewLabel : BaseWindow<PreviewLabel> {
     static constexpr const wchar_t* kClassName = kPreviewLabelClass;
 
-    explicit PreviewLabel(const CREATESTRUCTW&) {}
+    // A label takes the DPI its window is laid out at.
+    explicit PreviewLabel(const CREATESTRUCTW& create) : dpi(LayoutDpi(create.hwndParent)) {
+        if (gPicture) gPicture->PrepareFor(dpi);
+    }
 
     COLORREF colour = RGB(0, 0, 0);
     bool hasOwnLogFont = false;  // false until the first style change
     LOGFONTA logFont{};
     UniqueFont font;             // null: draw in the default GUI font
+    int dpi;                     // the window's; points become pixels at it
+    std::optional<int> points;   // the last size set, for a change of DPI
 
     HFONT DrawingFont() const { return font ? font.get() : DefaultGuiFont(); }
 
@@ -64,7 +66,7 @@ struct PreviewLabel : BaseWindow<PreviewLabel> {
         if (client.right <= client.left || client.bottom <= client.top) return;
         BufferedCanvas canvas(target, client);
         HDC dc = canvas.Dc();
-        HBRUSH background = gPicture ? gPicture->TilingBrush() : nullptr;
+        HBRUSH background = gPicture ? gPicture->TilingBrush(dpi) : nullptr;
         FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
 
         const SelectedObject selected(dc, DrawingFont());
@@ -117,8 +119,21 @@ void ApplyPreviewStyle(HWND label, const PreviewStyle& style) {
     state->colour = style.colour;
     InvalidateRect(label, nullptr, FALSE);
     state->ChangeFont([&](LOGFONTA& f) { SetFaceName(f, style.faceName); });
-    const int height = PreviewFontHeight(ParseFontSizeText(style.sizeText), ScreenDpiY());
+    state->points = ParseFontSizeText(style.sizeText);
+    const int height = PreviewFontHeight(*state->points, state->dpi);
     state->ChangeFont([&](LOGFONTA& f) { f.lfHeight = height; });
+}
+
+void SetPreviewLabelDpi(HWND label, int dpi) {
+    PreviewLabel* state = PreviewLabel::From(label);
+    if (!state || state->dpi == dpi) return;
+    state->dpi = dpi;
+    if (gPicture) gPicture->PrepareFor(dpi);
+    if (state->points) {
+        const int height = PreviewFontHeight(*state->points, dpi);
+        state->ChangeFont([&](LOGFONTA& f) { f.lfHeight = height; });
+    }
+    InvalidateRect(label, nullptr, FALSE);
 }
 
 COLORREF GetPreviewTextColour(HWND label) {

@@ -37,4 +37,8 @@ void ApplyPreviewStyle(HWND label, const PreviewStyle& style);
 
 COLORREF GetPreviewTextColour(HWND label);
 
+// Takes the window's new DPI: the font's pixel height follows the size in points, and the
+// picture its DPI's size. A label picks its window's layout DPI up when it is created.
+void SetPreviewLabelDpi(HWND label, int dpi);
+
 }  // namespace tw::ui

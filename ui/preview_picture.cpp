@@ -3,6 +3,8 @@
 #include <wincodec.h>
 #include <wrl/client.h>
 
+#include "platform/dpi.h"
+
 namespace tw::ui {
 namespace {
 
@@ -29,15 +31,21 @@ struct ResourceBytes {
 };
 
 // Resource memory stays mapped for the life of the module; nothing to free.
-ResourceBytes FindPictureBytes(HINSTANCE module) {
-    HRSRC info = FindResourceW(module, L"PREVIEW_PICTURE", RT_RCDATA);
+ResourceBytes FindPictureBytes(HINSTANCE module, const wchar_t* name) {
+    HRSRC info = FindResourceW(module, name, RT_RCDATA);
     if (!info) return {};
     HGLOBAL loaded = LoadResource(module, info);
     if (!loaded) return {};
     return {static_cast<const BYTE*>(LockResource(loaded)), SizeofResource(module, info)};
 }
 
-UniqueBitmap DecodeWithWic(const ResourceBytes& bytes) {
+// High-quality cubic exists from Windows 10 on; Fant, the best filter before it, stands in
+// on older systems. Wine's scaler accepts both but draws nearest-neighbour pixels, so
+// pictures scaled under Wine look coarser than on Windows.
+constexpr auto kHighQualityCubic = WICBitmapInterpolationMode(4);  // WICBitmapInterpolationModeHighQualityCubic
+
+// The decoded frame, scaled when `size` is given.
+UniqueBitmap DecodeWithWic(const ResourceBytes& bytes, const SIZE* size) {
     ComPtr<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_PPV_ARGS(&factory))))
@@ -51,9 +59,21 @@ UniqueBitmap DecodeWithWic(const ResourceBytes& bytes) {
                                                 &decoder)))
         return {};
     ComPtr<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, &frame))) return {};
+    ComPtr<IWICBitmapSource> source = frame;
+    if (size) {
+        ComPtr<IWICBitmapScaler> scaler;
+        if (FAILED(factory->CreateBitmapScaler(&scaler))) return {};
+        const UINT width = UINT(size->cx);
+        const UINT height = UINT(size->cy);
+        if (FAILED(scaler->Initialize(frame.Get(), width, height, kHighQualityCubic)) &&
+            FAILED(scaler->Initialize(frame.Get(), width, height, WICBitmapInterpolationModeFant)))
+            return {};
+        source = scaler;
+    }
     ComPtr<IWICFormatConverter> converter;
-    if (FAILED(decoder->GetFrame(0, &frame)) || FAILED(factory->CreateFormatConverter(&converter)) ||
-        FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+    if (FAILED(factory->CreateFormatConverter(&converter)) ||
+        FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
                                      nullptr, 0.0, WICBitmapPaletteTypeCustom)))
         return {};
     UINT width = 0;
@@ -79,14 +99,40 @@ UniqueBitmap DecodeWithWic(const ResourceBytes& bytes) {
 }  // namespace
 
 UniqueBitmap DecodePreviewPicture(HINSTANCE module) {
-    const ResourceBytes bytes = FindPictureBytes(module);
+    const ResourceBytes bytes = FindPictureBytes(module, L"PREVIEW_PICTURE");
     if (!bytes.data || bytes.size == 0) return {};
     ComScope com;
-    return DecodeWithWic(bytes);
+    return DecodeWithWic(bytes, nullptr);
 }
 
-PreviewPicture::PreviewPicture(HINSTANCE module) : bitmap_(DecodePreviewPicture(module)) {
+SIZE PreviewPictureSize(int dpi) { return {ScaleToDpi(767, dpi), ScaleToDpi(168, dpi)}; }
+
+UniqueBitmap DecodeScaledPreviewPicture(HINSTANCE module, SIZE size) {
+    const ResourceBytes bytes = FindPictureBytes(module, L"PREVIEW_PICTURE_2X");
+    if (!bytes.data || bytes.size == 0 || size.cx <= 0 || size.cy <= 0) return {};
+    ComScope com;
+    return DecodeWithWic(bytes, &size);
+}
+
+PreviewPicture::PreviewPicture(HINSTANCE module) : module_(module), bitmap_(DecodePreviewPicture(module)) {
     if (bitmap_) brush_.reset(CreatePatternBrush(bitmap_.get()));
+}
+
+void PreviewPicture::PrepareFor(int dpi) {
+    if (dpi == scaledDpi_) return;
+    scaledBrush_.reset();
+    scaledBitmap_.reset();
+    scaledDpi_ = 0;
+    if (dpi == kBaseDpi) return;
+    scaledBitmap_ = DecodeScaledPreviewPicture(module_, PreviewPictureSize(dpi));
+    if (scaledBitmap_) scaledBrush_.reset(CreatePatternBrush(scaledBitmap_.get()));
+    scaledDpi_ = dpi;
+}
+
+HBRUSH PreviewPicture::TilingBrush(int dpi) const {
+    if (dpi == kBaseDpi) return brush_.get();
+    // A DPI that was not prepared, or a failed scaling: the picture at its own size beats none.
+    return dpi == scaledDpi_ && scaledBrush_ ? scaledBrush_.get() : brush_.get();
 }
 
 }  // namespace tw::ui

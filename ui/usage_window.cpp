@@ -7,9 +7,12 @@
 #include "platform/text.h"
 #include "platform/window_text.h"
 #include "platform/dc_scope.h"
+#include "platform/dpi.h"
+#include "ui/app_icon.h"
 #include "ui/base_window.h"
-#include "ui/gb_font.h"
+#include "ui/dpi_fonts.h"
 #include "ui/gdi_object.h"
+#include "ui/layout_dpi.h"
 
 namespace tw::ui {
 
@@ -34,13 +37,25 @@ const std::string_view kUsageStatement =
 
 namespace {
 
+constexpr DWORD kUsageStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+// A label's thin border, one pixel at every DPI.
+constexpr int kLabelBorder = 1;
+
 // The window's state lives on the stack of ShowUsageWindow, which outlasts the window.
 struct UsageWindow : BaseWindow<UsageWindow, StateOwner::Caller> {
     static constexpr const wchar_t* kClassName = kUsageWindowClass;
-    static void DescribeClass(WNDCLASSEXW& wc) { wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1); }
+    static void DescribeClass(WNDCLASSEXW& wc) {
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        wc.hIcon = LoadAppIcon(wc.hInstance, false);
+        wc.hIconSm = LoadAppIcon(wc.hInstance, true);
+    }
+
+    // The fonts at the DPI of the window it opens over.
+    explicit UsageWindow(int dpi) : instructionsFont(dpi), statementFont(CreateStatementFont(dpi)) {}
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
+    GuiFont instructionsFont;
     UniqueFont statementFont;
     bool closeAsked = false;
 };
@@ -72,7 +87,7 @@ void DrawLabel(const DRAWITEMSTRUCT& item, HFONT font, COLORREF colour) {
     const SelectedObject selected(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, colour);
-    constexpr UINT kFormat = DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL;
+    constexpr UINT kFormat = kUsageTextFormat;
     RECT measured = box;
     DrawTextW(dc, text.c_str(), int(text.size()), &measured, kFormat | DT_CALCRECT);
     const int spare = (box.bottom - box.top) - (measured.bottom - measured.top);
@@ -96,8 +111,7 @@ LRESULT UsageWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
             const LabelLook* look = LookOf(int(item->CtlID));
             if (!look) break;
-            HFONT font = look->id == kStatementLabelId ? statementFont.get()
-                                                       : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+            HFONT font = look->id == kStatementLabelId ? statementFont.get() : instructionsFont.get();
             DrawLabel(*item, font, look->colour);
             return TRUE;
         }
@@ -107,32 +121,95 @@ LRESULT UsageWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Default(msg, wp, lp);
 }
 
-void AddLabels(HWND hwnd, HINSTANCE instance) {
+void AddLabels(HWND hwnd, HINSTANCE instance, const UsageLayout& layout) {
     for (const LabelLook& look : kLabels) {
         const std::wstring text = WidenUtf8(look.id == kStatementLabelId ? kUsageStatement : kUsageInstructions);
-        CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | SS_OWNERDRAW,
-                        int(look.place.left), int(look.place.top), int(look.place.right), int(look.place.bottom),
-                        hwnd, reinterpret_cast<HMENU>(INT_PTR(look.id)), instance, nullptr);
+        const RECT& r = look.id == kStatementLabelId ? layout.statement : layout.instructions;
+        CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | WS_BORDER | SS_OWNERDRAW, int(r.left),
+                        int(r.top), int(r.right - r.left), int(r.bottom - r.top), hwnd,
+                        reinterpret_cast<HMENU>(INT_PTR(look.id)), instance, nullptr);
     }
 }
 
+// The height a label needs for its text at `width` outer pixels, borders included.
+int NeededHeight(HDC dc, HFONT font, std::string_view utf8, int width) {
+    const std::wstring text = WidenUtf8(utf8);
+    const SelectedObject selected(dc, font);
+    RECT box{0, 0, width - 2 * kLabelBorder, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &box, kUsageTextFormat | DT_CALCRECT);
+    return int(box.bottom - box.top) + 2 * kLabelBorder;
+}
+
+RECT Scaled(const RECT& place, int dpi) {
+    return {ScaleToDpi(place.left, dpi), ScaleToDpi(place.top, dpi), ScaleToDpi(place.left + place.right, dpi),
+            ScaleToDpi(place.top + place.bottom, dpi)};
+}
+
+// The client area the window has at 96 DPI: the described outer size less its frame.
+SIZE BaseClientSize() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectForDpi(frame, kUsageStyle, 0, kBaseDpi);
+    return {kUsageWidth - (frame.right - frame.left), kUsageHeight - (frame.bottom - frame.top)};
+}
+
 }  // namespace
+
+UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFont) {
+    const LabelLook& first = kLabels[0];
+    const LabelLook& second = kLabels[1];
+    const SIZE base = BaseClientSize();
+    UsageLayout layout{Scaled(first.place, dpi), Scaled(second.place, dpi),
+                       {ScaleToDpi(base.cx, dpi), ScaleToDpi(base.cy, dpi)}};
+    // The gaps of the 96-DPI layout: between the labels and below the second one.
+    const int gap = layout.statement.top - layout.instructions.bottom;
+    const int below = layout.client.cy - layout.statement.bottom;
+
+    const WindowDc screen;
+    if (!screen) return layout;
+    const int instructionsHeight = NeededHeight(screen.get(), instructionsFont, kUsageInstructions,
+                                                layout.instructions.right - layout.instructions.left);
+    const int statementHeight =
+        NeededHeight(screen.get(), statementFont, kUsageStatement, layout.statement.right - layout.statement.left);
+
+    layout.instructions.bottom = std::max<LONG>(layout.instructions.bottom, layout.instructions.top + instructionsHeight);
+    const LONG statementHeightNow = std::max<LONG>(layout.statement.bottom - layout.statement.top, statementHeight);
+    layout.statement.top = layout.instructions.bottom + gap;
+    layout.statement.bottom = layout.statement.top + statementHeightNow;
+    layout.client.cy = std::max<LONG>(layout.client.cy, layout.statement.bottom + below);
+    return layout;
+}
 
 void ShowUsageWindow() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (!UsageWindow::Register(instance)) return;
 
-    UsageWindow state;
-    state.statementFont = CreateBoldGbFont(L"微软雅黑", 12);
     HWND owner = GetActiveWindow();
+    const int dpi = LayoutDpi(owner);
+    UsageWindow state(dpi);
+    const UsageLayout layout = LayOutUsageWindow(dpi, state.instructionsFont.get(), state.statementFont.get());
+    RECT outer{0, 0, layout.client.cx, layout.client.cy};
+    AdjustWindowRectForDpi(outer, kUsageStyle, 0, dpi);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
     ModalScope modal;
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - kUsageWidth) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - kUsageHeight) / 2;
-    HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(),
-                                WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y, kUsageWidth, kUsageHeight, owner,
-                                nullptr, instance, &state);
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(), kUsageStyle, x, y, width, height,
+                                owner, nullptr, instance, &state);
     if (!hwnd) return;
-    AddLabels(hwnd, instance);
+    // Wine draws every frame at the system's DPI, whatever the window's; keep the client area
+    // the layout needs there too. On Windows the frame is the DPI's and nothing moves.
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    if (client.right != layout.client.cx || client.bottom != layout.client.cy) {
+        const int fixedWidth = width + layout.client.cx - client.right;
+        const int fixedHeight = height + layout.client.cy - client.bottom;
+        SetWindowPos(hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - fixedWidth) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - fixedHeight) / 2, fixedWidth, fixedHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SetLayoutDpi(hwnd, dpi);
+    AddLabels(hwnd, instance, layout);
     ShowWindow(hwnd, SW_SHOWNORMAL);
     UpdateWindow(hwnd);
 
@@ -153,6 +230,7 @@ void ShowUsageWindow() {
         DispatchMessageW(&msg);
     }
     modal.End();
+    ClearLayoutDpi(hwnd);
     DestroyWindow(hwnd);
 }
 

@@ -121,6 +121,30 @@ TEST_F(FontListsTest, NoFontsLeaveTheListsEmptyAndTheTextsAsTheyWere) {
     }
 }
 
+int TextWidthIn(HWND combo, const std::wstring& text) {
+    HDC dc = GetDC(combo);
+    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(combo, dc);
+    return extent.cx;
+}
+
+TEST_F(FontListsTest, OpenListsAreAsWideAsTheLongestNameButNoWiderThanTheScreen) {
+    AddFontNames(Boxes(), {"Arial", "DejaVu Serif Condensed Bold Italic", "Tahoma"});
+    const int longest = TextWidthIn(Box(1), L"DejaVu Serif Condensed Bold Italic");
+    for (int page = 1; page <= kPageCount; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_GE(SendMessageW(Box(page), CB_GETDROPPEDWIDTH, 0, 0), longest + GetSystemMetrics(SM_CXVSCROLL));
+        RECT closed{};
+        GetWindowRect(Box(page), &closed);
+        EXPECT_EQ(closed.right - closed.left, 86);  // the closed box keeps its size
+    }
+    AddFontNames(Boxes(), {std::string(400, 'W')});
+    EXPECT_EQ(SendMessageW(Box(3), CB_GETDROPPEDWIDTH, 0, 0), GetSystemMetrics(SM_CXSCREEN));
+}
+
 TEST(SystemFontList, MatchesTheEnumerationAndFitsFaceNames) {
     const std::vector<std::string> names = SystemFontList();
     EXPECT_EQ(names, ExpectedList());

@@ -226,7 +226,7 @@ TEST_F(PreviewLabelTest, RepeatedStylesLeaveNoGdiObjectBehind) {
     {
         test::GdiObjectCounter counter;
         applyMany(10000);
-        EXPECT_GE(counter.Created(), 50000);  // five fonts per update were made and counted
+        EXPECT_GE(counter.Created(), 40000);  // four fonts per update (weight, italic, face, size) were counted
         EXPECT_EQ(counter.Balance(), 0);
     }
     EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), systemBefore);

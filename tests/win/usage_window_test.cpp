@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/dpi.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "ui/dpi_fonts.h"
 #include "ui/font_download.h"
+#include "ui/layout_dpi.h"
 #include "ui/usage_window.h"
 
 namespace tw::ui {
@@ -23,7 +26,16 @@ struct Seen {
     bool selfEnabled = false;
     std::wstring title, instructions, statement;
     bool instructionsBorder = false;
+    SIZE client{};
+    RECT instructionsRect{}, statementRect{};  // in the client area
 };
+
+RECT ChildRect(HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
 
 // Runs `close` on the usage window from inside its modal loop, after recording it.
 class UsageWindowTest : public testing::Test {
@@ -53,6 +65,11 @@ protected:
         seen_.instructions = WindowText(GetDlgItem(usage, kInstructionsLabelId));
         seen_.statement = WindowText(GetDlgItem(usage, kStatementLabelId));
         seen_.instructionsBorder = (GetWindowLongW(GetDlgItem(usage, kInstructionsLabelId), GWL_STYLE) & WS_BORDER) != 0;
+        RECT client{};
+        GetClientRect(usage, &client);
+        seen_.client = {client.right, client.bottom};
+        seen_.instructionsRect = ChildRect(GetDlgItem(usage, kInstructionsLabelId));
+        seen_.statementRect = ChildRect(GetDlgItem(usage, kStatementLabelId));
         close_(usage);
     }
 
@@ -72,7 +89,7 @@ TEST_F(UsageWindowTest, OpensCentredAndModalAndClosesOnEsc) {
     ASSERT_NE(seen_.window, nullptr);
     EXPECT_EQ(seen_.title, L"使用说明");
     EXPECT_EQ(seen_.rect.right - seen_.rect.left, 419);
-    EXPECT_EQ(seen_.rect.bottom - seen_.rect.top, 230);
+    EXPECT_GE(seen_.rect.bottom - seen_.rect.top, 230);  // taller where the texts need more lines
     EXPECT_LE(std::abs((seen_.rect.left + seen_.rect.right) / 2 - GetSystemMetrics(SM_CXSCREEN) / 2), 1);
     EXPECT_LE(std::abs((seen_.rect.top + seen_.rect.bottom) / 2 - GetSystemMetrics(SM_CYSCREEN) / 2), 1);
     EXPECT_TRUE(seen_.style & WS_SYSMENU);
@@ -107,6 +124,60 @@ TEST_F(UsageWindowTest, AWindowDisabledBeforeStaysDisabled) {
     ShowAndClose([](HWND usage) { PostMessageW(usage, WM_CLOSE, 0, 0); });
     EXPECT_FALSE(IsWindowEnabled(main_));
     EnableWindow(main_, TRUE);
+}
+
+// The height DrawText needs for a label's text at the label's inner width, in its font.
+int TextHeight(HFONT font, std::string_view utf8, int innerWidth) {
+    const std::wstring text = WidenUtf8(utf8);
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT box{0, 0, innerWidth, 0};
+    DrawTextW(dc, text.c_str(), int(text.size()), &box, kUsageTextFormat | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return box.bottom;
+}
+
+TEST(UsageWindowLayout, EveryLineOfBothTextsFitsAtEveryDpiAndTheWidthsScale) {
+    for (int dpi : {96, 120, 144, 192}) {
+        SCOPED_TRACE(dpi);
+        const GuiFont instructionsFont(dpi);
+        const UniqueFont statementFont = CreateStatementFont(dpi);
+        const UsageLayout layout = LayOutUsageWindow(dpi, instructionsFont.get(), statementFont.get());
+        const auto width = [](const RECT& r) { return int(r.right - r.left); };
+        const auto height = [](const RECT& r) { return int(r.bottom - r.top); };
+        EXPECT_LE(std::abs(width(layout.instructions) - MulDiv(408, dpi, 96)), 1);
+        EXPECT_LE(std::abs(width(layout.statement) - MulDiv(408, dpi, 96)), 1);
+        EXPECT_EQ(layout.instructions.left, MulDiv(1, dpi, 96));
+        EXPECT_EQ(layout.instructions.top, MulDiv(1, dpi, 96));
+        // Two one-pixel borders around the text.
+        EXPECT_GE(height(layout.instructions) - 2,
+                  TextHeight(instructionsFont.get(), kUsageInstructions, width(layout.instructions) - 2));
+        EXPECT_GE(height(layout.statement) - 2,
+                  TextHeight(statementFont.get(), kUsageStatement, width(layout.statement) - 2));
+        EXPECT_GE(height(layout.instructions), MulDiv(120, dpi, 96) - 1);
+        EXPECT_GE(height(layout.statement), MulDiv(77, dpi, 96) - 1);
+        EXPECT_GT(layout.statement.top, layout.instructions.bottom);
+        EXPECT_LE(layout.statement.bottom, layout.client.cy);
+        EXPECT_LE(layout.instructions.right, layout.client.cx);
+    }
+}
+
+TEST_F(UsageWindowTest, OpensAtTheDpiOfTheWindowItOpensOverWithTheLabelsItsLayoutGives) {
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        SetLayoutDpi(main_, dpi);
+        ShowAndClose([](HWND usage) { PostMessageW(usage, WM_CLOSE, 0, 0); });
+        ClearLayoutDpi(main_);
+        ASSERT_NE(seen_.window, nullptr);
+        const GuiFont instructionsFont(dpi);
+        const UniqueFont statementFont = CreateStatementFont(dpi);
+        const UsageLayout layout = LayOutUsageWindow(dpi, instructionsFont.get(), statementFont.get());
+        EXPECT_EQ(seen_.client.cx, layout.client.cx);
+        EXPECT_EQ(seen_.client.cy, layout.client.cy);
+        EXPECT_TRUE(EqualRect(&seen_.instructionsRect, &layout.instructions));
+        EXPECT_TRUE(EqualRect(&seen_.statementRect, &layout.statement));
+    }
 }
 
 TEST(FontDownloadLink, HandsOneWebAddressToTheShell) {

@@ -1,7 +1,8 @@
 // Screenshot helper for the docs: waits for the running main window, shows the pages
 // asked for one after another as a user's arrow keys on the tabs would, and writes each
-// page's window image as a PNG. Then it closes the window.
-// Usage: tw_shot.exe <output prefix> <page>...   (writes <prefix><page>.png)
+// page's window image as a PNG. Then it closes the window. The word "usage" in place of a
+// page presses the usage link and writes the usage window, then closes it.
+// Usage: tw_shot.exe <output prefix> <page or usage>...   (writes <prefix><page>.png)
 #include <windows.h>
 #include <commctrl.h>
 #include <wincodec.h>
@@ -71,6 +72,33 @@ bool CaptureWindow(HWND hwnd, const std::wstring& path) {
     return SavePng(path, width, height, pixels);
 }
 
+BOOL CALLBACK FindUsageLink(HWND child, LPARAM found) {
+    wchar_t text[32] = {};
+    GetWindowTextW(child, text, 32);
+    if (std::wcscmp(text, L"点击查看使用说明") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = child;
+    return FALSE;
+}
+
+// Presses the usage link as the mouse does and writes the usage window once it is up.
+bool ShootUsageWindow(HWND main, const std::wstring& path) {
+    HWND link = nullptr;
+    EnumChildWindows(main, FindUsageLink, reinterpret_cast<LPARAM>(&link));
+    if (!link) return false;
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    HWND usage = nullptr;
+    for (int i = 0; i < 100 && !(usage && IsWindowVisible(usage)); ++i) {
+        Sleep(100);
+        usage = FindWindowW(L"TwUsageWindow", nullptr);
+    }
+    if (!usage) return false;
+    Sleep(1000);
+    const bool ok = CaptureWindow(usage, path);
+    PostMessageW(usage, WM_CLOSE, 0, 0);
+    Sleep(500);
+    return ok;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -88,6 +116,14 @@ int wmain(int argc, wchar_t** argv) {
     SetForegroundWindow(main);
     int status = 0;
     for (int i = 2; i < argc; ++i) {
+        if (std::wcscmp(argv[i], L"usage") == 0) {
+            const std::wstring path = std::wstring(argv[1]) + L"usage.png";
+            if (!ShootUsageWindow(main, path)) {
+                std::fwprintf(stderr, L"tw_shot: cannot write %ls\n", path.c_str());
+                status = 1;
+            }
+            continue;
+        }
         const int page = _wtoi(argv[i]);
         // Arrow keys on the tabs move one page and notify the window like a click.
         const int current = int(SendMessageW(tab, TCM_GETCURSEL, 0, 0)) + 1;
