@@ -23,9 +23,12 @@
 
 #include "bench/win/created_handler.h"
 #include "bench/win/process_timing.h"
+#include "platform/dpi.h"
 #include "scheme/float_text_page.h"
 #include "ui/colour_picker.h"
 #include "ui/control_factory.h"
+#include "ui/dpi_fonts.h"
+#include "ui/layout_dpi.h"
 #include "ui/main_window.h"
 #include "ui/main_window_layout.h"
 #include "ui/preview_label.h"
@@ -70,15 +73,18 @@ int RunFloor() {
     HWND window = CreateWindowExW(0, wc.lpszClassName, L"floor", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
                                   100, 100, tw::ui::kMainWindowWidth, tw::ui::kMainWindowHeight, nullptr, nullptr,
                                   instance, nullptr);
-    const tw::ui::UniqueFont fieldFont = tw::ui::CreateFieldFont();
-    const tw::ui::ControlFonts fonts{fieldFont.get(), static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT))};
+    // Laid out at the window's DPI, as the program lays out its own.
+    const int dpi = tw::DpiOfWindow(window);
+    tw::ui::SetLayoutDpi(window, dpi);
+    const tw::ui::WindowFonts windowFonts(dpi);
+    const tw::ui::ControlFonts fonts = windowFonts.View();
     HWND tab = nullptr, group = nullptr;
     for (const tw::ui::ControlSpec& def : tw::ui::MainWindowLayout()) {
         if (def.page > 1) continue;
         HWND parent = def.parent == tw::ui::ParentKind::Window ? window
                       : def.parent == tw::ui::ParentKind::Tab ? tab
                                                              : group;
-        HWND control = tw::ui::CreateMainWindowControl(def, parent, window, instance, fonts);
+        HWND control = tw::ui::CreateMainWindowControl(def, parent, window, instance, fonts, dpi);
         if (def.kind == tw::ui::ControlKind::Tab) tab = control;
         if (def.kind == tw::ui::ControlKind::GroupBox) group = control;
     }
