@@ -63,3 +63,4 @@ target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOUR
 # The window and start-up benchmarks start the real program.
 add_dependencies(bench_window_bench Tintwright)
 add_dependencies(bench_startup Tintwright)
+add_dependencies(bench_lazy_pages_bench Tintwright)

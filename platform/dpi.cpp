@@ -1,5 +1,7 @@
 #include "platform/dpi.h"
 
+#include "platform/dc_scope.h"
+
 namespace tw {
 namespace {
 
@@ -24,9 +26,8 @@ constexpr int kEffectiveDpi = 0;  // MDT_EFFECTIVE_DPI
 int SystemDpi() {
     static const GetDpiForSystemFn forSystem = Lookup<GetDpiForSystemFn>(L"user32.dll", "GetDpiForSystem");
     if (forSystem) return int(forSystem());
-    HDC screen = GetDC(nullptr);
-    const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : kBaseDpi;
-    if (screen) ReleaseDC(nullptr, screen);
+    const WindowDc screen;
+    const int dpi = screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : kBaseDpi;
     return dpi > 0 ? dpi : kBaseDpi;
 }
 

@@ -47,7 +47,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     } releaseAtEnd{texts};
 
     tw::ui::ProgramHandler handler({texts, tw::WindowsFileActionsPlatform(), tw::SystemMessageBoxes(),
-                                     tw::ui::SystemSchemeFileDialog()});
+                                     tw::ui::SystemSchemeFileDialog(), tw::SystemFolderDialog(), tw::SystemShellOpen()});
     std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
     if (!window) {
         tw::SystemMessageBoxes().Inform(nullptr, L"主窗口无法创建,程序即将退出。", L"Tintwright");
@@ -56,6 +56,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     }
     ShowWindow(window->Hwnd(), show);
     UpdateWindow(window->Hwnd());
+    window->BuildPagesWhenIdle();
     const int result = RunMessageLoop(*window);
     window.reset();
     OleUninitialize();

@@ -49,8 +49,13 @@ std::optional<Role> RoleOfId(int id) {
 }
 
 void ControlDirectory::Add(const ControlSpec& def, HWND hwnd) {
-    byName_.emplace(def.name, hwnd);
     byHandle_[hwnd] = &def;
+    // The control earlier in the layout keeps a shared name, whichever page was built first.
+    auto [named, added] = byName_.emplace(def.name, hwnd);
+    if (!added) {
+        const ControlSpec* holder = SpecOf(named->second);
+        if (holder && &def < holder) named->second = hwnd;
+    }
     ordered_.emplace_back(hwnd, &def);
     if (def.kind == ControlKind::Tab) tab_ = hwnd;
     if (def.role == Role::ApplyButton) apply_ = hwnd;

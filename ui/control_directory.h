@@ -35,8 +35,9 @@ std::optional<Role> RoleOfId(int id);
 
 class ControlDirectory {
 public:
-    // Records a created control. Where two controls share a name (the priority labels of
-    // pages 2 and 3 both carry 标签6_2) the first one keeps it.
+    // Records a created control, described by an entry of MainWindowLayout(). Where two
+    // controls share a name (the priority labels of pages 2 and 3 both carry 标签6_2) the one
+    // earlier in the layout keeps it.
     void Add(const ControlSpec& def, HWND hwnd);
 
     HWND Find(std::string_view name) const;

@@ -18,11 +18,14 @@ bool Down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 std::vector<HWND> TabOrder(const ControlDirectory& controls, int page) {
     std::vector<HWND> order;
     if (TakesTabFocus(controls.Tab())) order.push_back(controls.Tab());
-    // The layout lists the pages' controls before the bottom row.
+    // The page's controls, then the bottom row; pages are built later than the bottom row,
+    // so the order in which controls were made says nothing here.
     controls.ForEach([&](HWND hwnd, const ControlSpec& def) {
-        const bool onPage = def.parent == ParentKind::PageGroup && def.page == page;
+        if (def.parent == ParentKind::PageGroup && def.page == page && TakesTabFocus(hwnd)) order.push_back(hwnd);
+    });
+    controls.ForEach([&](HWND hwnd, const ControlSpec& def) {
         const bool bottomRow = def.parent == ParentKind::Window && def.kind != ControlKind::Tab;
-        if ((onPage || bottomRow) && TakesTabFocus(hwnd)) order.push_back(hwnd);
+        if (bottomRow && TakesTabFocus(hwnd)) order.push_back(hwnd);
     });
     return order;
 }

@@ -3,7 +3,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "cfg/official_reader.h"
 #include "platform/dpi.h"
@@ -36,6 +39,11 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 // Posted when a font is chosen from a list, so the preview reads the name the combo box
 // puts into its edit field only after the notification.
 constexpr UINT kListChosenMessage = WM_APP + 1;
+
+// Posted to build the next page not yet built while the program waits for input.
+constexpr UINT kBuildNextPageMessage = WM_APP + 2;
+// Lets pending input and painting go first before the next page is built.
+constexpr UINT_PTR kBuildLaterTimer = 1;
 
 // The keyboard shortcuts' command, distinct from every control ID.
 constexpr WORD kOpenSchemeShortcut = 0x7F01;
@@ -113,9 +121,23 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     WindowIcons icons;
     HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
     MainWindow* owner = nullptr;
+    HINSTANCE instance = nullptr;
+
+    // Pages are built when first needed, as a property sheet does. A page not yet built
+    // holds nothing: when built it takes what every page would hold now, which only the
+    // official values and the font list can have changed.
+    std::array<bool, kPageCount + 1> built{};
+    int builtCount = 0;
+    bool unbuiltPagesOfficial = false;      // a restore has run since the window was created
+    std::vector<std::string> pendingFonts;  // the font list, kept until the last page is built
+    bool fontsPending = false;
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
-    bool CreateControls(HINSTANCE instance);
+    bool CreateControls(int page);
+    void EnsurePage(int page);
+    void WriteScheme(int page, const ControlReader& scheme);
+    void BuildAllPages();
+    void BuildNextPageWhenIdle();
     void OnDpiChanged(int newDpi, const RECT& suggested);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
@@ -142,15 +164,57 @@ HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
     return Hwnd();
 }
 
-bool MainWindow::Impl::CreateControls(HINSTANCE instance) {
+// Creates the layout's controls of one page, or with page 0 the window's own controls (the
+// tab control and the bottom row), in the layout's order, at the window's DPI.
+bool MainWindow::Impl::CreateControls(int page) {
     const ControlFonts view = fonts->View();
     for (const ControlSpec& def : MainWindowLayout()) {
+        if (def.page != page) continue;
         HWND parent = ParentOf(def);
         HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, view, dpi) : nullptr;
         if (!control) return false;
         controls.Add(def, control);
     }
     return true;
+}
+
+void MainWindow::Impl::EnsurePage(int page) {
+    if (page < 1 || page > kPageCount || built[std::size_t(page)]) return;
+    built[std::size_t(page)] = true;
+    ++builtCount;
+    CreateControls(page);  // a page that fails part-way keeps what could be made
+    if (unbuiltPagesOfficial) WriteScheme(page, OfficialReader{});
+    if (fontsPending) {
+        const HWND box = controls.FieldControl(page, StyleField::FontName);
+        ui::AddFontNames(std::span<const HWND>(&box, 1), pendingFonts);
+    }
+    if (builtCount == kPageCount) {
+        fontsPending = false;
+        std::vector<std::string>().swap(pendingFonts);
+    }
+}
+
+void MainWindow::Impl::WriteScheme(int page, const ControlReader& scheme) {
+    WritePageValues(controls, page, scheme);
+    owner->UpdatePreview(page);
+}
+
+void MainWindow::Impl::BuildAllPages() {
+    for (int page = 1; page <= kPageCount; ++page) EnsurePage(page);
+}
+
+// One page per call, then the next call is queued behind whatever input arrived meanwhile:
+// posted messages come before input, so while input waits the next page waits for a timer.
+void MainWindow::Impl::BuildNextPageWhenIdle() {
+    int next = 1;
+    while (next <= kPageCount && built[std::size_t(next)]) ++next;
+    if (next > kPageCount) return;
+    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT))) {
+        SetTimer(Hwnd(), kBuildLaterTimer, USER_TIMER_MINIMUM, nullptr);
+        return;
+    }
+    EnsurePage(next);
+    if (builtCount < kPageCount) PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
 }
 
 // Every control moves to its place at the new DPI and takes that DPI's fonts; the old fonts
@@ -171,8 +235,9 @@ void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
 }
 
 void MainWindow::Impl::ShowPage(int page) {
+    EnsurePage(page);
     for (int n = 1; n <= kPageCount; ++n)
-        if (n != page) ShowWindow(controls.Group(n), SW_HIDE);
+        if (n != page && built[std::size_t(n)]) ShowWindow(controls.Group(n), SW_HIDE);
     ShowWindow(controls.Group(page), SW_SHOW);
 }
 
@@ -264,14 +329,21 @@ void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
 void MainWindow::Impl::OnRole(Role role, int code) {
     const bool clicked = code == BN_CLICKED;
     switch (role) {
+        // The operations on every page find every page built.
         case Role::RestoreButton:
-            if (clicked) owner->RestoreOfficialValues();
+            if (!clicked) break;
+            BuildAllPages();
+            owner->RestoreOfficialValues();
             break;
         case Role::SaveButton:
-            if (clicked) handler->Save();
+            if (!clicked) break;
+            BuildAllPages();
+            handler->Save();
             break;
         case Role::ApplyButton:
-            if (clicked) handler->Apply();
+            if (!clicked) break;
+            BuildAllPages();
+            handler->Apply();
             break;
         case Role::BrowseButton:
             if (clicked) handler->Browse();
@@ -343,6 +415,14 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
             return 0;
         }
+        case kBuildNextPageMessage:
+            BuildNextPageWhenIdle();
+            return 0;
+        case WM_TIMER:
+            if (wp != kBuildLaterTimer) break;
+            KillTimer(Hwnd(), kBuildLaterTimer);
+            PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
+            return 0;
         case WM_CTLCOLORSTATIC:
             return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SYSCOMMAND:
@@ -410,7 +490,11 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     SetLayoutDpi(hwnd, dpi);
     state->fonts = std::make_unique<WindowFonts>(dpi);
     state->icons.SetFor(hwnd, dpi);
-    if (!state->CreateControls(instance)) return nullptr;  // the destructor destroys the window
+    // Before the first show: the tab control with every caption, the bottom row and page 1.
+    state->instance = instance;
+    if (!state->CreateControls(0)) return nullptr;  // the destructor destroys the window
+    state->EnsurePage(1);
+    if (!state->controls.Group(1)) return nullptr;
     AddSchemeCommands(hwnd);
     DragAcceptFiles(hwnd, TRUE);
     handler.OnCreated(*window);
@@ -448,21 +532,38 @@ bool MainWindow::TranslateKeys(MSG& msg) {
 
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 
-const ControlReader& MainWindow::Reader() const { return impl_->reader; }
+const ControlReader& MainWindow::Reader() {
+    impl_->BuildAllPages();
+    return impl_->reader;
+}
 
-void MainWindow::RestoreOfficialValues() { LoadScheme(OfficialReader{}); }
+void MainWindow::BuildAllPages() { impl_->BuildAllPages(); }
+
+bool MainWindow::PageBuilt(int page) const {
+    return page >= 1 && page <= kPageCount && impl_->built[std::size_t(page)];
+}
+
+void MainWindow::BuildPagesWhenIdle() { PostMessageW(impl_->Hwnd(), kBuildNextPageMessage, 0, 0); }
+
+void MainWindow::RestoreOfficialValues() {
+    for (int page = 1; page <= kPageCount; ++page)
+        if (impl_->built[std::size_t(page)]) impl_->WriteScheme(page, OfficialReader{});
+    impl_->unbuiltPagesOfficial = true;
+}
 
 void MainWindow::LoadScheme(const ControlReader& scheme) {
-    for (int page = 1; page <= kPageCount; ++page) {
-        WritePageValues(impl_->controls, page, scheme);
-        UpdatePreview(page);
-    }
+    impl_->BuildAllPages();
+    for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
 }
 
 void MainWindow::AddFontNames(std::vector<std::string> names) {
     std::vector<HWND> boxes;
     for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
     ui::AddFontNames(boxes, names);
+    if (impl_->builtCount < kPageCount) {
+        impl_->pendingFonts.insert(impl_->pendingFonts.end(), names.begin(), names.end());
+        impl_->fontsPending = true;
+    }
 }
 
 void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }

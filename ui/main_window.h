@@ -1,6 +1,6 @@
 #pragma once
 // The main window: 21 tab pages of style controls, the game-path row, the three
-// action buttons and the two links. Every control is reached by its name.
+// action buttons and the two links.
 
 #include <windows.h>
 
@@ -17,8 +17,8 @@ namespace tw::ui {
 
 class MainWindow {
 public:
-    // Registers the window classes, creates the window with all its controls and runs
-    // handler.OnCreated. The window is not shown yet. Returns nullptr on failure. The
+    // Registers the window classes, creates the window with its controls (page 1's, the
+    // tab control's and the bottom row's) and runs handler.OnCreated. The window is not shown yet. Returns nullptr on failure. The
     // handler must outlive the window.
     static std::unique_ptr<MainWindow> Create(HINSTANCE instance, MainWindowHandler& handler);
     ~MainWindow();
@@ -45,15 +45,29 @@ public:
     // The control that holds a page value (the scroll speed is page 1's), or nullptr.
     HWND FieldControl(StyleField field, int page) const;
 
-    // Reads page values from the live controls, for the harvest.
-    const ControlReader& Reader() const;
+    // Reads page values from the live controls, for the harvest; builds the pages not yet
+    // built first.
+    const ControlReader& Reader();
 
-    // Puts every page back to the official values, refreshing each preview: loading
-    // the official scheme.
+    // The pages are built when first needed: page 1 with the window, any other page when it
+    // is selected, and all of them before an operation on every page (restore button, save,
+    // apply, the harvest). A page built later holds what it would hold had it been built
+    // with the window. BuildAllPages builds every page still missing.
+    void BuildAllPages();
+    bool PageBuilt(int page) const;
+
+    // After the first paint: builds the remaining pages one by one while the program has
+    // nothing else to do, letting input that arrives go first.
+    void BuildPagesWhenIdle();
+
+    // Puts every page back to the official values, refreshing each preview: loading the
+    // official scheme. A page not built yet takes them when it is built, so this is the
+    // one operation on every page that needs no page built.
     void RestoreOfficialValues();
 
     // Appends the font names (ANSI bytes) to every page's font-name box, each name to
-    // every box before the next. The edit texts stay as they are.
+    // every box before the next; a page built later gets the same names. The edit texts
+    // stay as they are.
     void AddFontNames(std::vector<std::string> names);
 
     // Writes every value of `scheme` into its control, page by page, refreshing each

@@ -3,6 +3,7 @@
 #include "platform/window_text.h"
 #include "ui/file_action_messages.h"
 #include "ui/font_download.h"
+#include "ui/game_path_box.h"
 #include "ui/start_up.h"
 #include "ui/usage_window.h"
 
@@ -30,11 +31,13 @@ void ProgramHandler::Apply() {
     Report(FileAction::Apply, ApplySchemeToGame(window_->Reader(), services_.texts, GamePathText(), services_.files));
 }
 
-void ProgramHandler::Browse() { BrowseGamePath(*window_); }
+void ProgramHandler::Browse() {
+    BrowseGamePath(window_->GamePathBox(), window_->ApplyButton(), services_.folderDialog);
+}
 
 void ProgramHandler::ShowUsage() { ShowUsageWindow(); }
 
-void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(SystemShellOpen()); }
+void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(services_.shellOpen); }
 
 void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, services_.files.ProgramFolder()); }
 

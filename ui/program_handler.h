@@ -6,6 +6,7 @@
 #include "cfg/file_actions.h"
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
+#include "platform/shell.h"
 #include "ui/file_action_messages.h"
 #include "ui/main_window.h"
 #include "ui/scheme_file_dialog.h"
@@ -18,6 +19,8 @@ struct ProgramServices {
     FileActionsPlatform& files;
     MessageBoxes& messages;
     SchemeFileDialog& schemeDialog;
+    FolderDialog& folderDialog;
+    ShellOpen& shellOpen;
 };
 
 class ProgramHandler final : public MainWindowHandler {

@@ -11,8 +11,4 @@ void OnMainWindowCreated(MainWindow& window) {
     DiscoverGamePath(window.GamePathBox(), window.ApplyButton(), kGameLauncherValue);
 }
 
-void BrowseGamePath(MainWindow& window) {
-    BrowseGamePath(window.GamePathBox(), window.ApplyButton(), SystemFolderDialog());
-}
-
 }  // namespace tw::ui

@@ -169,7 +169,7 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     ASSERT_TRUE(WaitFor([&] { return (main = ShownWindowOf(process_.dwProcessId, L"TintwrightMainWindow")); }))
         << "the main window was not shown";
 
-    // Before the first show: the game folder, the enabled apply button and the font lists.
+    // Before the first show: the game folder and the enabled apply button.
     const std::vector<HWND> edits = Descendants(main, L"Edit");
     HWND pathBox = nullptr;
     for (HWND edit : edits) {
@@ -180,14 +180,6 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     const std::vector<HWND> apply = Descendants(main, L"Button", L"直接应用颜色方案到游戏");
     ASSERT_EQ(apply.size(), 1u);
     EXPECT_TRUE(IsWindowEnabled(apply[0]));
-
-    const std::vector<std::string> fonts = SystemFontList();
-    const std::vector<HWND> combos = Descendants(main, L"ComboBox");
-    ASSERT_EQ(combos.size(), 21u);
-    for (HWND combo : combos) {
-        EXPECT_EQ(ComboItems(combo), fonts);
-        EXPECT_EQ(ControlText(combo), L"Arial");
-    }
 
     // Apply, then close the success box the way a user would.
     PostMessageW(apply[0], BM_CLICK, 0, 0);
@@ -203,6 +195,15 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     EXPECT_TRUE(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg") == official)
         << "the applied file differs from the official scheme";
     EXPECT_EQ(test::ReadFileBytes(defaults_ + L"\\GamePermanent.cfg.bak"), "old") << "the game's old file was not kept";
+
+    // Every page exists once the scheme has been applied, each with the system's fonts.
+    const std::vector<std::string> fonts = SystemFontList();
+    const std::vector<HWND> combos = Descendants(main, L"ComboBox");
+    ASSERT_EQ(combos.size(), 21u);
+    for (HWND combo : combos) {
+        EXPECT_EQ(ComboItems(combo), fonts);
+        EXPECT_EQ(ControlText(combo), L"Arial");
+    }
 
     PostMessageW(main, WM_CLOSE, 0, 0);
     ASSERT_EQ(WaitForSingleObject(process_.hProcess, 30000), WAIT_OBJECT_0);

@@ -33,12 +33,15 @@ struct CreatedSnapshot {
     std::map<std::string, LRESULT> checks;      // every check box by name
 };
 
-// Counts the window's requests; its created event records what the window held before
-// the official values went in, then restores them as the program does.
+// Counts the window's requests; its created event builds every page, records what the
+// window held before the official values went in, then restores them as the program does.
 class CountingHandler final : public ui::MainWindowHandler {
 public:
     void OnCreated(ui::MainWindow& w) override {
         window = &w;
+        // The tests reach every page's controls by name, so this window has all its pages
+        // from the start, in the state the window creates them in.
+        w.BuildAllPages();
         created.ran = true;
         created.windowVisible = IsWindowVisible(w.Hwnd()) != FALSE;
         created.lastControlExisted = w.Control("超级链接框2") != nullptr;

@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "platform/message_box.h"
+#include "platform/shell.h"
+#include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
+#include "ui/font_download.h"
 #include "ui/program_handler.h"
 #include "ui/system_menu.h"
 
@@ -58,11 +61,28 @@ void WriteBytes(const std::wstring& path, const std::string& bytes) {
     CloseHandle(h);
 }
 
+// The folder dialog answers with a folder it was given; the shell records the addresses.
+class GivenFolder final : public FolderDialog {
+public:
+    std::optional<std::wstring> Choose(HWND owner, std::wstring_view) override {
+        owners.push_back(owner);
+        return folder;
+    }
+    std::optional<std::wstring> folder;
+    std::vector<HWND> owners;
+};
+
+class RecordingShell final : public ShellOpen {
+public:
+    void Open(std::wstring_view address) override { opened.emplace_back(address); }
+    std::vector<std::wstring> opened;
+};
+
 // One window for the suite: creating and destroying a main window is slow under Wine.
 class ProgramHandlerFilesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_});
+        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_, folders_, shell_});
         window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *handler_);
     }
     static void TearDownTestSuite() {
@@ -119,12 +139,27 @@ protected:
 
     static inline RecordingBoxes boxes_;
     static inline NoDialog dialog_;
+    static inline GivenFolder folders_;
+    static inline RecordingShell shell_;
     static inline WindowsFileActions files_;
     static inline SchemeTexts texts_;
     static inline std::unique_ptr<ui::ProgramHandler> handler_;
     static inline std::unique_ptr<ui::MainWindow> window_;
     std::wstring game_, target_, backup_;
 };
+
+TEST_F(ProgramHandlerFilesTest, BrowseAndTheFontLinkUseTheDialogAndShellHandedIn) {
+    folders_.folder = L"D:\\其他游戏";
+    SendMessageW(window_->Control("按钮_浏览"), BM_CLICK, 0, 0);
+    ASSERT_EQ(folders_.owners.size(), 1u);
+    EXPECT_EQ(WindowText(window_->GamePathBox()), L"D:\\其他游戏");
+    EXPECT_TRUE(IsWindowEnabled(window_->ApplyButton()));
+
+    SendMessageW(window_->Control("超级链接框2"), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(window_->Control("超级链接框2"), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(shell_.opened, (std::vector<std::wstring>{std::wstring(ui::kFontDownloadAddress)}));
+    EXPECT_TRUE(boxes_.shown.empty());
+}
 
 TEST_F(ProgramHandlerFilesTest, ApplyKeepsTheOriginalAndShowsTheSuccessBox) {
     handler_->Apply();
