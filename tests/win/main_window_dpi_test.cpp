@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -284,6 +285,57 @@ TEST_F(MainWindowDpiTest, TwentyDpiChangesLeaveTheGdiObjectCountUnchanged) {
     EXPECT_GT(counter.Created(), 20);  // fonts were made and counted
     EXPECT_EQ(counter.Balance(), 0);
     EXPECT_EQ(W().Dpi(), 96);
+}
+
+// A handler that asks for nothing, for a window of a test's own.
+class QuietHandler final : public ui::MainWindowHandler {
+public:
+    void OnCreated(ui::MainWindow&) override {}
+    void OnDestroyed() override {}
+    void Save() override {}
+    void Apply() override {}
+    void Browse() override {}
+    void ShowUsage() override {}
+    void OpenFontPage() override {}
+    void OpenSchemeFile() override {}
+    void LoadGameScheme() override {}
+    void RestoreGameOriginal() override {}
+    bool GameBackupExists() override { return false; }
+    void OpenDroppedFile(const std::wstring&) override {}
+};
+
+// The shared window has built all its pages; this one stays hidden and builds page 7 only
+// when it is shown, after the move to another DPI.
+TEST(MainWindowDpiLazyPage, APageBuiltAfterADpiChangeComesOutAtThatDpi) {
+    QuietHandler handler;
+    std::unique_ptr<ui::MainWindow> window = ui::MainWindow::Create(GetModuleHandleW(nullptr), handler);
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->PageBuilt(7));
+    RECT outer{};
+    GetWindowRect(window->Hwnd(), &outer);
+    const SIZE client = ClientSize(window->Hwnd());
+    RECT suggested{outer.left, outer.top, outer.left + (outer.right - outer.left) - client.cx + Scaled(client.cx, 144),
+                   outer.top + (outer.bottom - outer.top) - client.cy + Scaled(client.cy, 144)};
+    SendMessageW(window->Hwnd(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    SelectPage(*window, 7);
+    ASSERT_TRUE(window->PageBuilt(7));
+    int checked = 0;
+    for (const ui::ControlSpec& def : ui::MainWindowLayout()) {
+        if (def.page != 7) continue;
+        SCOPED_TRACE(def.name);
+        HWND control = window->Control(def.name);
+        ASSERT_NE(control, nullptr);
+        const RECT r = RectInParent(control);
+        EXPECT_TRUE(Near(r.left, Scaled(def.x, 144)));
+        EXPECT_TRUE(Near(r.top, Scaled(def.y, 144)));
+        EXPECT_TRUE(Near(r.right - r.left, Scaled(def.width, 144)));
+        EXPECT_TRUE(Near(r.bottom - r.top, Scaled(def.height, 144)));
+        ++checked;
+    }
+    EXPECT_GT(checked, 15);
+    LOGFONTW field{};
+    GetObjectW(HFONT(SendMessageW(window->Control("标签1_7"), WM_GETFONT, 0, 0)), sizeof(field), &field);
+    EXPECT_EQ(field.lfHeight, -Scaled(14, 144));
 }
 
 }  // namespace
