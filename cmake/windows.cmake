@@ -57,6 +57,11 @@ target_compile_definitions(tw_shot PRIVATE ${TW_WIN_DEFINITIONS})
 target_link_libraries(tw_shot PRIVATE tw_warnings comctl32 gdi32 user32 ole32 windowscodecs)
 target_link_options(tw_shot PRIVATE -municode ${TW_STATIC_LINK})
 
+# The tests read the version resource back and compare it with the build's version.
+target_link_libraries(tw_win_tests PRIVATE version)
+target_compile_definitions(tw_win_tests PRIVATE TW_EXPECTED_VERSION=L"${TW_VERSION_QUAD}"
+                                                TW_EXPECTED_VERSION_NARROW="${TW_VERSION_QUAD}")
+
 # Data files of the tests, reached through Wine's drive for the host's root.
 target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOURCE_DIR}/tests/data")
 
