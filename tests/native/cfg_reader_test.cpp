@@ -7,11 +7,16 @@
 #include "cfg/harvest.h"
 #include "cfg/official_reader.h"
 #include "fake_code_page.h"
+#include "tests/common/cfg_edits.h"
 
 namespace tw {
 namespace {
 
 using F = StyleField;
+using test::Edit;
+using test::ReplaceAll;
+using test::Utf16Be;
+using test::Utf16Le;
 
 Bytes Build(const ControlReader& controls) {
     SchemeTexts texts;
@@ -22,38 +27,6 @@ Bytes Build(const ControlReader& controls) {
 const Bytes& Official() {
     static const Bytes text = Build(OfficialReader{});
     return text;
-}
-
-// `text` with the first `from` replaced by `to`; the test fails when `from` is absent.
-Bytes Edit(Bytes text, std::string_view from, std::string_view to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, Bytes::npos) << from;
-    if (at != Bytes::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-Bytes ReplaceAll(Bytes text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != Bytes::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string Utf16Le(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) {
-        bytes += char(c & 0xFF);
-        bytes += char(c >> 8);
-    }
-    return bytes;
-}
-
-std::string Utf16Be(std::u16string_view text) {
-    std::string bytes = "\xFE\xFF";
-    for (char16_t c : text) {
-        bytes += char(c >> 8);
-        bytes += char(c & 0xFF);
-    }
-    return bytes;
 }
 
 CfgReading Read(std::string_view file) { return ReadCfgText(file, test::FakeGbk{}); }

@@ -12,6 +12,7 @@
 #include "cfg/profile_reader.h"
 #include "platform/system_code_page.h"
 #include "platform/text.h"
+#include "tests/common/cfg_edits.h"
 #include "tests/win/temp_folder.h"
 
 namespace tw::test {
@@ -21,28 +22,6 @@ Bytes OfficialText() {
     SchemeTexts texts;
     HarvestScheme(OfficialReader{}, texts);
     return BuildCfgText(texts);
-}
-
-Bytes Edit(Bytes text, std::string_view from, std::string_view to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, Bytes::npos) << from;
-    if (at != Bytes::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
-Bytes ReplaceAll(Bytes text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != Bytes::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-std::string Utf16Le(std::wstring_view text) {
-    std::string bytes = "\xFF\xFE";
-    for (wchar_t c : text) {
-        bytes += char(c & 0xFF);
-        bytes += char(c >> 8);
-    }
-    return bytes;
 }
 
 TEST(SystemCodePage, ConvertsExactlyOrNotAtAll) {

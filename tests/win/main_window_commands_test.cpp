@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window_text.h"
+#include "tests/win/drop_files.h"
 #include "tests/win/main_window_fixture.h"
 #include "ui/system_menu.h"
 
@@ -25,21 +26,6 @@ std::wstring MenuText(HMENU menu, UINT position) {
 
 bool Greyed(HMENU menu, SystemCommand command) {
     return (GetMenuState(menu, UINT(ui::SystemCommandId(command)), MF_BYCOMMAND) & MF_GRAYED) != 0;
-}
-
-// A drop as the shell delivers it: a DROPFILES block followed by the double-NUL-ended names.
-HGLOBAL MakeDrop(const std::vector<std::wstring>& files) {
-    std::wstring names;
-    for (const std::wstring& f : files) names += f + L'\0';
-    names += L'\0';
-    const SIZE_T bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return memory;
 }
 
 class MainWindowCommandsTest : public MainWindowTest {

@@ -14,6 +14,8 @@
 #include "cfg/scheme_values.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "tests/common/cfg_edits.h"
+#include "tests/win/drop_files.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/temp_folder.h"
 #include "ui/colour_picker.h"
@@ -53,29 +55,10 @@ public:
     std::wstring startFolder;
 };
 
-HGLOBAL MakeDrop(const std::wstring& file) {
-    std::wstring names = file + L'\0' + L'\0';
-    const SIZE_T bytes = sizeof(DROPFILES) + names.size() * sizeof(wchar_t);
-    HGLOBAL memory = GlobalAlloc(GHND, bytes);
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), names.data(), names.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return memory;
-}
-
 Bytes Build(const ControlReader& values) {
     SchemeTexts texts;
     HarvestScheme(values, texts);
     return BuildCfgText(texts);
-}
-
-Bytes Edit(Bytes text, std::string_view from, std::string_view to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, Bytes::npos) << from;
-    if (at != Bytes::npos) text.replace(at, from.size(), to);
-    return text;
 }
 
 // A scheme unlike the official one on every page, shadow colours and page 2's priority included.
@@ -132,7 +115,7 @@ TEST_F(SchemeOpenerTest, DroppedFileLoadsSilentlyAndHarvestsAsTheFile) {
     SetGamePath(L"D:\\游戏");
     const LRESULT listed = SendMessageW(C("组合框_字体名称_4"), CB_ADDSTRING, 0, LPARAM(L"黑体"));
     const LRESULT fonts = SendMessageW(C("组合框_字体名称_4"), CB_GETCOUNT, 0, 0);
-    PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop(path)), 0);
+    PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop({path})), 0);
     PumpMessages();
     EXPECT_TRUE(boxes_.boxes.empty());
     EXPECT_EQ(Harvested(), scheme);
@@ -240,7 +223,7 @@ TEST_F(SchemeOpenerTest, RefusedFilesLeaveThePagesExactlyAsTheyWereAndSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         boxes_.boxes.clear();
-        PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop(c.path)), 0);
+        PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop({c.path})), 0);
         PumpMessages();
         ASSERT_EQ(boxes_.boxes.size(), 1u);
         const Box& box = boxes_.boxes[0];
