@@ -20,6 +20,7 @@
 #include "platform/font_enum.h"
 #include "platform/text.h"
 #include "scheme/official_values.h"
+#include "tests/win/quiet_handler.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_test_util.h"
 #include "ui/preview_label.h"
@@ -35,7 +36,7 @@ std::string OfficialFile() {
 
 // The program's created event, and the file buttons' work done here: the text a save or an
 // apply would write, and which pages existed when the button's request arrived.
-class ProgramLikeHandler final : public ui::MainWindowHandler {
+class ProgramLikeHandler final : public QuietHandler {
 public:
     explicit ProgramLikeHandler(std::function<void(ui::MainWindow&)> onCreated = ui::OnMainWindowCreated)
         : onCreated_(std::move(onCreated)) {}
@@ -46,15 +47,6 @@ public:
     }
     void Save() override { Written("save"); }
     void Apply() override { Written("apply"); }
-    void OnDestroyed() override {}
-    void Browse() override {}
-    void ShowUsage() override {}
-    void OpenFontPage() override {}
-    void OpenSchemeFile() override {}
-    void LoadGameScheme() override {}
-    void RestoreGameOriginal() override {}
-    bool GameBackupExists() override { return false; }
-    void OpenDroppedFile(const std::wstring&) override {}
 
     std::string request, text;
     int pagesBuiltAtRequest = 0;

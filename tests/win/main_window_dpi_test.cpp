@@ -15,6 +15,7 @@
 #include "platform/dpi.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "tests/win/quiet_handler.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/main_window_test_util.h"
@@ -286,23 +287,6 @@ TEST_F(MainWindowDpiTest, TwentyDpiChangesLeaveTheGdiObjectCountUnchanged) {
     EXPECT_EQ(counter.Balance(), 0);
     EXPECT_EQ(W().Dpi(), 96);
 }
-
-// A handler that asks for nothing, for a window of a test's own.
-class QuietHandler final : public ui::MainWindowHandler {
-public:
-    void OnCreated(ui::MainWindow&) override {}
-    void OnDestroyed() override {}
-    void Save() override {}
-    void Apply() override {}
-    void Browse() override {}
-    void ShowUsage() override {}
-    void OpenFontPage() override {}
-    void OpenSchemeFile() override {}
-    void LoadGameScheme() override {}
-    void RestoreGameOriginal() override {}
-    bool GameBackupExists() override { return false; }
-    void OpenDroppedFile(const std::wstring&) override {}
-};
 
 // The shared window has built all its pages; this one stays hidden and builds page 7 only
 // when it is shown, after the move to another DPI.
