@@ -51,6 +51,10 @@ void TimeInProcess() {
         std::printf("main window could not be created\n");
         return;
     }
+    // Pages are built when first needed; the figures below are for built pages.
+    const auto buildStart = Clock::now();
+    window->BuildAllPages();
+    const double buildMs = std::chrono::duration<double, std::milli>(Clock::now() - buildStart).count();
     std::vector<double> update, restore;
     for (int i = 0; i < 2000; ++i) {
         const auto t = Clock::now();
@@ -64,6 +68,7 @@ void TimeInProcess() {
     }
     std::printf("in process:\n");
     std::printf("  MainWindow::Create with restore  %8.1f ms (once)\n", createMs);
+    std::printf("  building pages 2 to 21           %8.1f ms (once)\n", buildMs);
     std::printf("  UpdatePreview, one page          %8.1f us (median of 2000)\n", Median(update));
     std::printf("  RestoreOfficialValues            %8.2f ms (median of 50)\n", Median(restore));
 }
