@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/file_handle.h"
+
 namespace tw {
 namespace {
 
@@ -19,12 +21,7 @@ FileReadFailure FailureOf(DWORD error) {
     }
 }
 
-struct Handle {
-    HANDLE h;
-    ~Handle() {
-        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
-    }
-};
+FileRead Failed(DWORD error) { return {FailureOf(error), {}, error}; }
 
 }  // namespace
 
@@ -35,20 +32,20 @@ bool IsFolder(const std::wstring& path) {
 
 FileRead ReadWholeFile(const std::wstring& path, std::size_t limit) {
     // Opening a folder fails with "access denied"; asking first names it for what it is.
-    if (IsFolder(path)) return {FileReadFailure::Folder, {}};
-    Handle file{CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
-    if (file.h == INVALID_HANDLE_VALUE) return {FailureOf(GetLastError()), {}};
+    if (IsFolder(path)) return {FileReadFailure::Folder, {}, ERROR_SUCCESS};
+    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (!file.Valid()) return Failed(GetLastError());
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.h, &size)) return {FailureOf(GetLastError()), {}};
-    if (std::uint64_t(size.QuadPart) > limit) return {FileReadFailure::TooBig, {}};
+    if (!GetFileSizeEx(file.Get(), &size)) return Failed(GetLastError());
+    if (std::uint64_t(size.QuadPart) > limit) return {FileReadFailure::TooBig, {}, ERROR_SUCCESS};
     FileRead out;
     out.bytes.resize(std::size_t(size.QuadPart));
     std::size_t done = 0;
     while (done < out.bytes.size()) {
         DWORD read = 0;
-        if (!ReadFile(file.h, out.bytes.data() + done, DWORD(out.bytes.size() - done), &read, nullptr))
-            return {FailureOf(GetLastError()), {}};
+        if (!ReadFile(file.Get(), out.bytes.data() + done, DWORD(out.bytes.size() - done), &read, nullptr))
+            return Failed(GetLastError());
         if (read == 0) break;  // shorter than it said: keep what is there
         done += read;
     }

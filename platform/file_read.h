@@ -20,8 +20,11 @@ enum class FileReadFailure : std::uint8_t {
 struct FileRead {
     FileReadFailure failure = FileReadFailure::None;
     std::string bytes;
+    unsigned long error = 0;  // the system's error code behind a failure, where a call failed
 };
 
+// The one whole-file read of the program: opened for reading with others allowed to read
+// too, refused unread when larger than `limit`.
 FileRead ReadWholeFile(const std::wstring& path, std::size_t limit);
 
 // True when the path names an existing folder.

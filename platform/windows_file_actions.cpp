@@ -3,31 +3,11 @@
 #include <windows.h>
 
 #include "platform/file_fault.h"
+#include "platform/file_handle.h"
+#include "platform/file_read.h"
 
 namespace tw {
 namespace {
-
-// Closes a file handle when it goes out of scope.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE h) : h_(h) {}
-    ~FileHandle() {
-        if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-    }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    HANDLE Get() const { return h_; }
-    bool Valid() const { return h_ != INVALID_HANDLE_VALUE; }
-    // Closes now and reports whether the close itself succeeded.
-    bool Close() {
-        const bool ok = CloseHandle(h_) != FALSE;
-        h_ = INVALID_HANDLE_VALUE;
-        return ok;
-    }
-
-private:
-    HANDLE h_;
-};
 
 // Writes every byte; false with the error left in GetLastError.
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -46,7 +26,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 // A kept original larger than this is not the game's settings file; it is not read
 // into memory whole.
-constexpr LONGLONG kLargestRead = 64ll << 20;
+constexpr std::size_t kLargestRead = std::size_t(64) << 20;
 
 }  // namespace
 
@@ -79,24 +59,13 @@ FileFault WindowsFileActions::WriteNewFile(const std::wstring& path, std::string
 }
 
 FileFault WindowsFileActions::ReadWholeFile(const std::wstring& path, Bytes& bytes) {
-    // Shared for reading only: while another program may be writing it, it is held.
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) return FaultOfError(FileStep::Read, GetLastError());
-    LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size)) return FaultOfError(FileStep::Read, GetLastError());
-    if (size.QuadPart > kLargestRead) return FileFault::Other;
-    bytes.assign(std::size_t(size.QuadPart), '\0');
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD read = 0;
-        if (!ReadFile(file.Get(), bytes.data() + done, DWORD(bytes.size() - done), &read, nullptr))
-            return FaultOfError(FileStep::Read, GetLastError());
-        if (read == 0) break;  // shorter than it said: keep what is there
-        done += read;
+    FileRead read = tw::ReadWholeFile(path, kLargestRead);
+    if (read.failure == FileReadFailure::None) {
+        bytes = std::move(read.bytes);
+        return FileFault::None;
     }
-    bytes.resize(done);
-    return FileFault::None;
+    // A system error says why in the file actions' terms; too big or a folder is neither held nor missing.
+    return read.error != ERROR_SUCCESS ? FaultOfError(FileStep::Read, read.error) : FileFault::Other;
 }
 
 FileFault WindowsFileActions::MoveReplacing(const std::wstring& from, const std::wstring& to) {
