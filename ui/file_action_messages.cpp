@@ -1,6 +1,6 @@
 #include "ui/file_action_messages.h"
 
-#include <algorithm>
+#include "ui/shown_path.h"
 
 namespace tw::ui {
 namespace {
@@ -53,9 +53,7 @@ std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outc
 }
 
 std::wstring RestoreQuestion(std::wstring_view gameCfgPath) {
-    std::wstring shown(gameCfgPath);
-    std::replace(shown.begin(), shown.end(), L'/', L'\\');  // one kind of separator for reading
-    return L"要把游戏的这个文件还原成本软件第一次修改它之前的样子吗?\n\n" + shown +
+    return L"要把游戏的这个文件还原成本软件第一次修改它之前的样子吗?\n\n" + ShownPath(gameCfgPath) +
            L"\n\n原来的内容保存在同一文件夹的GamePermanent.cfg.bak里。";
 }
 

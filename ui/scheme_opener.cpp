@@ -1,32 +1,20 @@
 #include "ui/scheme_opener.h"
 
-#include <algorithm>
-
 #include "cfg/cfg_reader.h"
 #include "cfg/file_actions.h"
 #include "platform/file_read.h"
 #include "platform/window_text.h"
 #include "ui/scheme_messages.h"
+#include "ui/shown_path.h"
 
 namespace tw::ui {
 namespace {
 
 std::wstring GamePathOf(const MainWindow& window) { return WindowText(window.GamePathBox()); }
 
-// <game path>\Game\DATA\CFG\defaults\GamePermanent.cfg: the apply target, written with
-// backslashes since the path is shown to the user.
-std::wstring GameCfgPath(const std::wstring& gamePath) {
-    std::wstring path = gamePath;
-    if (!path.empty() && (path.back() == L'\\' || path.back() == L'/')) path.pop_back();
-    const std::size_t suffix = path.size();
-    path += kGameCfgSuffix;
-    std::replace(path.begin() + std::ptrdiff_t(suffix), path.end(), L'/', L'\\');
-    return path;
-}
-
-// The folder that holds the game's own file.
+// The folder that holds the game's own file, as the dialog shows it.
 std::wstring GameDefaultsFolder(const std::wstring& gamePath) {
-    const std::wstring file = GameCfgPath(gamePath);
+    const std::wstring file = ShownPath(GameCfgPath(gamePath));
     return file.substr(0, file.size() - kCfgFileName.size() - 1);
 }
 
@@ -40,7 +28,7 @@ void SchemeOpener::OpenWithDialog(MainWindow& window, const std::wstring& progra
 }
 
 void SchemeOpener::LoadGameScheme(MainWindow& window) {
-    Load(window, GameCfgPath(GamePathOf(window)));
+    Load(window, ShownPath(GameCfgPath(GamePathOf(window))));  // the file an apply writes
 }
 
 void SchemeOpener::Load(MainWindow& window, const std::wstring& path) {
