@@ -5,6 +5,7 @@
 
 #include "platform/dc_scope.h"
 #include "platform/dpi.h"
+#include "platform/work_area.h"
 #include "ui/base_window.h"
 #include "ui/colour_swatch.h"
 #include "ui/layout_dpi.h"
@@ -305,15 +306,6 @@ int MoreItemHeight(HFONT font, const Geometry& g, int dpi) {
     return std::max(g.minMoreHeight, int(tm.tmHeight) + ScaleToDpi(8, dpi));
 }
 
-RECT WorkAreaOf(HWND hwnd) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info)) return info.rcWork;
-    RECT area{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    return area;
-}
-
 }  // namespace
 
 std::span<const COLORREF, kPaletteSwatchCount> PaletteColours() { return kColours; }
@@ -334,7 +326,7 @@ HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
     const SIZE size = setup.g.ClientSize(setup.moreHeight);
     RECT anchor;
     GetWindowRect(picker, &anchor);
-    const POINT at = PlacePalette(anchor, size, WorkAreaOf(picker));
+    const POINT at = PlacePalette(anchor, size, WorkAreaOf(MonitorFromWindow(picker, MONITOR_DEFAULTTONEAREST)));
 
     HWND owner = GetAncestor(picker, GA_ROOT);
     HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kColourPaletteClass, L"", WS_POPUP, at.x, at.y, size.cx,

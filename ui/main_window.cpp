@@ -10,6 +10,7 @@
 
 #include "cfg/official_reader.h"
 #include "platform/dpi.h"
+#include "platform/work_area.h"
 #include "ui/app_icon.h"
 #include "ui/base_window.h"
 #include "ui/colour_picker.h"
@@ -84,15 +85,6 @@ SIZE OuterSizeAt(int dpi) {
     RECT outer{0, 0, ScaleToDpi(client.cx, dpi), ScaleToDpi(client.cy, dpi)};
     AdjustWindowRectForDpi(outer, kWindowStyle, 0, dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
-}
-
-RECT WorkAreaOf(HMONITOR monitor) {
-    MONITORINFO info{};
-    info.cbSize = sizeof(info);
-    if (monitor && GetMonitorInfoW(monitor, &info)) return info.rcWork;
-    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
-    return work;
 }
 
 RECT CentredIn(const RECT& work, SIZE size) {
