@@ -8,6 +8,9 @@
 namespace tw {
 namespace {
 
+// A file that can be read, whether or not it may be written.
+bool HoldsFile(EntryState state) { return state == EntryState::File || state == EntryState::ReadOnlyFile; }
+
 FileOutcome OutcomeOf(FileFault fault) {
     switch (fault) {
     case FileFault::Held: return FileOutcome::GameFileHeld;
@@ -137,8 +140,7 @@ FileOutcome ApplySchemeToGame(const ControlReader& controls, SchemeTexts& texts,
 FileOutcome RestoreGameOriginal(std::wstring_view gamePathBoxText, FileActionsPlatform& platform) {
     const std::wstring target = GameCfgPath(gamePathBoxText);
     const std::wstring backup = GameBackupPath(gamePathBoxText);
-    const EntryState backupState = platform.Inspect(backup);
-    if (backupState != EntryState::File && backupState != EntryState::ReadOnlyFile) return FileOutcome::NoBackup;
+    if (!HoldsFile(platform.Inspect(backup))) return FileOutcome::NoBackup;
     Bytes original;
     if (platform.ReadWholeFile(backup, original) != FileFault::None) return FileOutcome::BackupUnreadable;
     if (const auto refused = RefusalToReplace(platform.Inspect(target))) return *refused;
@@ -148,8 +150,7 @@ FileOutcome RestoreGameOriginal(std::wstring_view gamePathBoxText, FileActionsPl
 
 bool GameBackupExists(std::wstring_view gamePathBoxText, FileActionsPlatform& platform) {
     if (gamePathBoxText.empty()) return false;  // the box names no folder
-    const EntryState state = platform.Inspect(GameBackupPath(gamePathBoxText));
-    return state == EntryState::File || state == EntryState::ReadOnlyFile;
+    return HoldsFile(platform.Inspect(GameBackupPath(gamePathBoxText)));
 }
 
 }  // namespace tw

@@ -122,7 +122,6 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     int builtCount = 0;
     bool unbuiltPagesOfficial = false;      // a restore has run since the window was created
     std::vector<std::string> pendingFonts;  // the font list, kept until the last page is built
-    bool fontsPending = false;
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(int page);
@@ -176,14 +175,11 @@ void MainWindow::Impl::EnsurePage(int page) {
     ++builtCount;
     CreateControls(page);  // a page that fails part-way keeps what could be made
     if (unbuiltPagesOfficial) WriteScheme(page, OfficialReader{});
-    if (fontsPending) {
+    if (!pendingFonts.empty()) {
         const HWND box = controls.FieldControl(page, StyleField::FontName);
         ui::AddFontNames(std::span<const HWND>(&box, 1), pendingFonts);
     }
-    if (builtCount == kPageCount) {
-        fontsPending = false;
-        std::vector<std::string>().swap(pendingFonts);
-    }
+    if (builtCount == kPageCount) std::vector<std::string>().swap(pendingFonts);
 }
 
 void MainWindow::Impl::WriteScheme(int page, const ControlReader& scheme) {
@@ -552,10 +548,8 @@ void MainWindow::AddFontNames(std::vector<std::string> names) {
     std::vector<HWND> boxes;
     for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
     ui::AddFontNames(boxes, names);
-    if (impl_->builtCount < kPageCount) {
+    if (impl_->builtCount < kPageCount)
         impl_->pendingFonts.insert(impl_->pendingFonts.end(), names.begin(), names.end());
-        impl_->fontsPending = true;
-    }
 }
 
 void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }
