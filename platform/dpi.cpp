@@ -52,6 +52,12 @@ void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi) {
     AdjustWindowRectEx(&rect, style, FALSE, exStyle);
 }
 
+SIZE BaseClientSize(SIZE outer, DWORD style) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectForDpi(frame, style, 0, kBaseDpi);
+    return {outer.cx - (frame.right - frame.left), outer.cy - (frame.bottom - frame.top)};
+}
+
 int SystemMetricForDpi(int index, int dpi) {
     static const GetSystemMetricsForDpiFn metric =
         Lookup<GetSystemMetricsForDpiFn>(L"user32.dll", "GetSystemMetricsForDpi");

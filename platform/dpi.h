@@ -23,6 +23,10 @@ int DpiOfMonitor(HMONITOR monitor);
 // Grows a client rectangle to the outer rectangle of a window of that style at `dpi`.
 void AdjustWindowRectForDpi(RECT& rect, DWORD style, DWORD exStyle, int dpi);
 
+// The client area of a window of that style whose outer size at 96 DPI is `outer`: the
+// layout's sizes are given as outer sizes at 96 DPI, and the client area is what scales.
+SIZE BaseClientSize(SIZE outer, DWORD style);
+
 // A system metric (SM_CXSMICON, SM_CXVSCROLL, ...) at `dpi`.
 int SystemMetricForDpi(int index, int dpi);
 

@@ -72,16 +72,9 @@ std::wstring FirstDroppedFile(HDROP drop) {
     return path;
 }
 
-// The client area the layout needs at 96 DPI: the described outer size less the 96-DPI frame.
-SIZE BaseClientSize() {
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectForDpi(frame, kWindowStyle, 0, kBaseDpi);
-    return {kMainWindowWidth - (frame.right - frame.left), kMainWindowHeight - (frame.bottom - frame.top)};
-}
-
 // The outer size at `dpi`: the scaled client area plus that DPI's frame.
 SIZE OuterSizeAt(int dpi) {
-    const SIZE client = BaseClientSize();
+    const SIZE client = BaseClientSize({kMainWindowWidth, kMainWindowHeight}, kWindowStyle);
     RECT outer{0, 0, ScaleToDpi(client.cx, dpi), ScaleToDpi(client.cy, dpi)};
     AdjustWindowRectForDpi(outer, kWindowStyle, 0, dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};

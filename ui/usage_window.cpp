@@ -145,11 +145,9 @@ RECT Scaled(const RECT& place, int dpi) {
             ScaleToDpi(place.top + place.bottom, dpi)};
 }
 
-// The client area the window has at 96 DPI: the described outer size less its frame.
-SIZE BaseClientSize() {
-    RECT frame{0, 0, 0, 0};
-    AdjustWindowRectForDpi(frame, kUsageStyle, 0, kBaseDpi);
-    return {kUsageWidth - (frame.right - frame.left), kUsageHeight - (frame.bottom - frame.top)};
+// The window stands in the middle of the screen, as it always has.
+POINT CentredOnScreen(int width, int height) {
+    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
 }
 
 }  // namespace
@@ -157,7 +155,7 @@ SIZE BaseClientSize() {
 UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFont) {
     const LabelLook& first = kLabels[0];
     const LabelLook& second = kLabels[1];
-    const SIZE base = BaseClientSize();
+    const SIZE base = BaseClientSize({kUsageWidth, kUsageHeight}, kUsageStyle);
     UsageLayout layout{Scaled(first.place, dpi), Scaled(second.place, dpi),
                        {ScaleToDpi(base.cx, dpi), ScaleToDpi(base.cy, dpi)}};
     // The gaps of the 96-DPI layout: between the labels and below the second one.
@@ -192,10 +190,9 @@ void ShowUsageWindow() {
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
     ModalScope modal;
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(), kUsageStyle, x, y, width, height,
-                                owner, nullptr, instance, &state);
+    const POINT at = CentredOnScreen(width, height);
+    HWND hwnd = CreateWindowExW(0, kUsageWindowClass, WidenUtf8(kUsageTitle).c_str(), kUsageStyle, at.x, at.y, width,
+                                height, owner, nullptr, instance, &state);
     if (!hwnd) return;
     // Wine draws every frame at the system's DPI, whatever the window's; keep the client area
     // the layout needs there too. On Windows the frame is the DPI's and nothing moves.
@@ -204,9 +201,8 @@ void ShowUsageWindow() {
     if (client.right != layout.client.cx || client.bottom != layout.client.cy) {
         const int fixedWidth = width + layout.client.cx - client.right;
         const int fixedHeight = height + layout.client.cy - client.bottom;
-        SetWindowPos(hwnd, nullptr, (GetSystemMetrics(SM_CXSCREEN) - fixedWidth) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - fixedHeight) / 2, fixedWidth, fixedHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        const POINT fixedAt = CentredOnScreen(fixedWidth, fixedHeight);
+        SetWindowPos(hwnd, nullptr, fixedAt.x, fixedAt.y, fixedWidth, fixedHeight, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     SetLayoutDpi(hwnd, dpi);
     AddLabels(hwnd, instance, layout);
