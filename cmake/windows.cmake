@@ -11,22 +11,22 @@ set(TW_STATIC_LINK -static -static-libgcc -static-libstdc++)
 target_compile_definitions(tw_core PUBLIC ${TW_WIN_DEFINITIONS})
 
 # Everything that touches the window system, the registry or the file system, minus the entry point.
-file(GLOB TW_WIN_SOURCES CONFIGURE_DEPENDS platform/*.cpp ui/*.cpp)
-list(REMOVE_ITEM TW_WIN_SOURCES ${CMAKE_SOURCE_DIR}/ui/app_main.cpp)
+file(GLOB TW_WIN_SOURCES CONFIGURE_DEPENDS platform/*.cpp ui/widgets/*.cpp ui/main_window/*.cpp ui/app/*.cpp)
+list(REMOVE_ITEM TW_WIN_SOURCES ${CMAKE_SOURCE_DIR}/ui/app/app_main.cpp)
 add_library(tw_win STATIC ${TW_WIN_SOURCES})
 target_link_libraries(tw_win PUBLIC tw_core ${TW_WIN_LIBS})
 
 # Resources (pictures, icon, manifest, version) go into every executable that shows windows.
 # The manifest and the version resource take their version from project() in CMakeLists.txt.
 set(TW_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
-configure_file(ui/version.h.in ${CMAKE_BINARY_DIR}/generated/tw_version.h @ONLY)
-configure_file(ui/Tintwright.manifest.in ${CMAKE_BINARY_DIR}/generated/Tintwright.manifest @ONLY)
-file(GLOB TW_RESOURCES CONFIGURE_DEPENDS ui/*.rc)
+configure_file(ui/app/version.h.in ${CMAKE_BINARY_DIR}/generated/tw_version.h @ONLY)
+configure_file(ui/app/Tintwright.manifest.in ${CMAKE_BINARY_DIR}/generated/Tintwright.manifest @ONLY)
+file(GLOB TW_RESOURCES CONFIGURE_DEPENDS ui/app/*.rc)
 set_source_files_properties(${TW_RESOURCES} PROPERTIES
-  INCLUDE_DIRECTORIES "${CMAKE_BINARY_DIR}/generated;${CMAKE_SOURCE_DIR}/ui"
-  OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tw_version.h;${CMAKE_BINARY_DIR}/generated/Tintwright.manifest;${CMAKE_SOURCE_DIR}/ui/tintwright.ico;${CMAKE_SOURCE_DIR}/ui/preview.jpg;${CMAKE_SOURCE_DIR}/ui/preview@2x.jpg")
+  INCLUDE_DIRECTORIES "${CMAKE_BINARY_DIR}/generated;${CMAKE_SOURCE_DIR}/ui/app"
+  OBJECT_DEPENDS "${CMAKE_BINARY_DIR}/generated/tw_version.h;${CMAKE_BINARY_DIR}/generated/Tintwright.manifest;${CMAKE_SOURCE_DIR}/ui/app/tintwright.ico;${CMAKE_SOURCE_DIR}/ui/app/preview.jpg;${CMAKE_SOURCE_DIR}/ui/app/preview@2x.jpg")
 
-add_executable(Tintwright WIN32 ui/app_main.cpp ${TW_RESOURCES})
+add_executable(Tintwright WIN32 ui/app/app_main.cpp ${TW_RESOURCES})
 target_link_libraries(Tintwright PRIVATE tw_win)
 # The release program ships without symbols: about a third of the size.
 target_link_options(Tintwright PRIVATE -municode -mwindows ${TW_STATIC_LINK} $<$<CONFIG:Release>:-s>)

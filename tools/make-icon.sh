@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the program's icon, ui/tintwright.ico: a golden "T" on a dark rounded tile with a
+# Draws the program's icon, ui/app/tintwright.ico: a golden "T" on a dark rounded tile with a
 # drop of colour beside it, at 16, 20, 24, 32, 40, 48, 64 and 256 pixels. Each size is drawn
 # from the same shapes scaled to it (not shrunk from the large one), so small sizes stay sharp.
 #   tools/make-icon.sh [output.ico]
@@ -8,7 +8,7 @@
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-out="${1:-$root/ui/tintwright.ico}"
+out="${1:-$root/ui/app/tintwright.ico}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -3,15 +3,15 @@
 # a flagstone floor lit from the middle, a cloaked figure in a glowing ring and a small
 # health bar above it. Everything is drawn here, so the picture can be made again:
 #   tools/make-preview-picture.sh [output.jpg [scale]]
-# Without arguments it writes ui/preview.jpg and, at twice the size for high-DPI screens,
-# ui/preview@2x.jpg. `scale` is a whole factor: every length of the scene is multiplied by it.
+# Without arguments it writes ui/app/preview.jpg and, at twice the size for high-DPI screens,
+# ui/app/preview@2x.jpg. `scale` is a whole factor: every length of the scene is multiplied by it.
 # Needs ImageMagick's convert. The output is deterministic for a given ImageMagick.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if [ $# -eq 0 ]; then
-  "$0" "$root/ui/preview.jpg" 1
-  exec "$0" "$root/ui/preview@2x.jpg" 2
+  "$0" "$root/ui/app/preview.jpg" 1
+  exec "$0" "$root/ui/app/preview@2x.jpg" 2
 fi
 out="$1"
 k="${2:-1}"

@@ -25,14 +25,14 @@
 #include "bench/win/process_timing.h"
 #include "platform/dpi.h"
 #include "scheme/float_text_page.h"
-#include "ui/colour_picker.h"
-#include "ui/control_factory.h"
-#include "ui/dpi_fonts.h"
-#include "ui/layout_dpi.h"
-#include "ui/main_window.h"
-#include "ui/main_window_layout.h"
-#include "ui/preview_label.h"
-#include "ui/start_up.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/main_window/control_factory.h"
+#include "ui/main_window/dpi_fonts.h"
+#include "ui/widgets/layout_dpi.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_layout.h"
+#include "ui/widgets/preview_label.h"
+#include "ui/app/start_up.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
 #include "platform/system_code_page.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "bench/win/process_timing.h"
 #include "platform/font_enum.h"
 #include "platform/text.h"
-#include "ui/font_lists.h"
-#include "ui/game_path_box.h"
-#include "ui/main_window.h"
-#include "ui/start_up.h"
+#include "ui/main_window/font_lists.h"
+#include "ui/main_window/game_path_box.h"
+#include "ui/main_window/main_window.h"
+#include "ui/app/start_up.h"
 
 namespace {
 

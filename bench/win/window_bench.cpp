@@ -13,7 +13,7 @@
 
 #include "bench/win/created_handler.h"
 #include "bench/win/process_timing.h"
-#include "ui/main_window.h"
+#include "ui/main_window/main_window.h"
 
 namespace {
 

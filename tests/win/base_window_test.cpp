@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "ui/base_window.h"
-#include "ui/window_subclass.h"
+#include "ui/widgets/base_window.h"
+#include "ui/widgets/window_subclass.h"
 
 namespace tw::ui {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/colour_palette.h"
-#include "ui/colour_picker.h"
-#include "ui/colour_swatch.h"
+#include "ui/widgets/colour_palette.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/widgets/colour_swatch.h"
 
 namespace tw::ui {
 namespace {

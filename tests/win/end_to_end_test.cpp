@@ -14,7 +14,7 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
-#include "ui/system_menu.h"
+#include "ui/main_window/system_menu.h"
 
 namespace tw {
 namespace {

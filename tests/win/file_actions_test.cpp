@@ -18,7 +18,7 @@
 #include "platform/file_fault.h"
 #include "platform/message_box.h"
 #include "platform/windows_file_actions.h"
-#include "ui/file_action_messages.h"
+#include "ui/app/file_action_messages.h"
 #include "tests/win/file_bytes.h"
 #include "tests/win/small_drive.h"
 

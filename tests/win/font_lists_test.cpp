@@ -10,7 +10,7 @@
 #include "platform/text.h"
 #include "platform/window_text.h"
 #include "scheme/float_text_page.h"
-#include "ui/font_lists.h"
+#include "ui/main_window/font_lists.h"
 
 namespace tw::ui {
 namespace {

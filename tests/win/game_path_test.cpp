@@ -14,7 +14,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
-#include "ui/game_path_box.h"
+#include "ui/main_window/game_path_box.h"
 
 namespace tw::ui {
 namespace {

@@ -23,8 +23,8 @@
 #include "tests/win/quiet_handler.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_test_util.h"
-#include "ui/preview_label.h"
-#include "ui/start_up.h"
+#include "ui/widgets/preview_label.h"
+#include "ui/app/start_up.h"
 
 namespace tw::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/window_text.h"
 #include "tests/win/drop_files.h"
 #include "tests/win/main_window_fixture.h"
-#include "ui/system_menu.h"
+#include "ui/main_window/system_menu.h"
 
 namespace tw::test {
 namespace {

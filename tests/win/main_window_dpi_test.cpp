@@ -19,10 +19,10 @@
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/main_window_test_util.h"
-#include "ui/colour_palette.h"
-#include "ui/colour_picker.h"
-#include "ui/main_window_layout.h"
-#include "ui/preview_picture.h"
+#include "ui/widgets/colour_palette.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/main_window/main_window_layout.h"
+#include "ui/widgets/preview_picture.h"
 
 namespace tw::test {
 namespace {

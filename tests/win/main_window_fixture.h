@@ -13,8 +13,8 @@
 
 #include "platform/window_text.h"
 #include "scheme/float_text_page.h"
-#include "ui/main_window.h"
-#include "ui/scheme_opener.h"
+#include "ui/main_window/main_window.h"
+#include "ui/app/scheme_opener.h"
 
 namespace tw::test {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/win/main_window_fixture.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window/main_window_layout.h"
 
 namespace tw::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/text.h"
 #include "platform/window_text.h"
 #include "tests/win/main_window_fixture.h"
-#include "ui/colour_picker.h"
-#include "ui/preview_label.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/widgets/preview_label.h"
 
 namespace tw::test {
 namespace {

@@ -12,7 +12,7 @@
 #include "scheme/official_values.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_test_util.h"
-#include "ui/preview_label.h"
+#include "ui/widgets/preview_label.h"
 
 namespace tw::test {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "tests/win/import_route.h"
 #include "tests/win/main_window_fixture.h"
-#include "ui/colour_palette.h"
-#include "ui/colour_picker.h"
+#include "ui/widgets/colour_palette.h"
+#include "ui/widgets/colour_picker.h"
 
 namespace tw::test {
 

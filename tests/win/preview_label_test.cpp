@@ -12,9 +12,9 @@
 #include "cfg/font_size_text.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/import_route.h"
-#include "ui/gdi_object.h"
-#include "ui/preview_label.h"
-#include "ui/preview_picture.h"
+#include "ui/widgets/gdi_object.h"
+#include "ui/widgets/preview_label.h"
+#include "ui/widgets/preview_picture.h"
 
 namespace tw::ui {
 namespace {

@@ -13,9 +13,9 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
-#include "ui/font_download.h"
-#include "ui/program_handler.h"
-#include "ui/system_menu.h"
+#include "ui/app/font_download.h"
+#include "ui/app/program_handler.h"
+#include "ui/main_window/system_menu.h"
 
 namespace tw::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ui/main_window_handler.h"
+#include "ui/main_window/main_window_handler.h"
 
 namespace tw::test {
 

@@ -18,8 +18,8 @@
 #include "tests/win/drop_files.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/temp_folder.h"
-#include "ui/colour_picker.h"
-#include "ui/system_menu.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/main_window/system_menu.h"
 
 namespace tw::test {
 namespace {

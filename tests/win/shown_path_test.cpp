@@ -6,7 +6,7 @@
 
 #include "cfg/file_actions.h"
 #include "platform/text.h"
-#include "ui/shown_path.h"
+#include "ui/app/shown_path.h"
 
 namespace tw::ui {
 namespace {

@@ -9,10 +9,10 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
-#include "ui/dpi_fonts.h"
-#include "ui/font_download.h"
-#include "ui/layout_dpi.h"
-#include "ui/usage_window.h"
+#include "ui/main_window/dpi_fonts.h"
+#include "ui/app/font_download.h"
+#include "ui/widgets/layout_dpi.h"
+#include "ui/app/usage_window.h"
 
 namespace tw::ui {
 namespace {

@@ -1,0 +1,64 @@
+// Program entry point: the start-up sequence, the main window's handlers and the
+// message loop.
+#include <windows.h>
+#include <commctrl.h>
+#include <ole2.h>
+
+#include <string>
+
+#include "cfg/scheme_texts.h"
+#include "platform/message_box.h"
+#include "platform/windows_file_actions.h"
+#include "ui/main_window/main_window.h"
+#include "ui/app/program_handler.h"
+
+namespace {
+
+// The folder of the executable becomes the current directory, so a path without a
+// drive lies on the program's drive.
+void EnterProgramFolder() {
+    const std::wstring folder = tw::WindowsFileActionsPlatform().ProgramFolder();
+    if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
+}
+
+int RunMessageLoop(tw::ui::MainWindow& window) {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (window.TranslateKeys(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return int(msg.wParam);
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+    OleInitialize(nullptr);
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&icc);
+    EnterProgramFolder();
+
+    tw::SchemeTexts texts;
+    // ReleaseSchemeTexts: runs once however the program ends, and saves nothing.
+    struct ReleaseAtEnd {
+        tw::SchemeTexts& texts;
+        ~ReleaseAtEnd() { texts.Release(); }
+    } releaseAtEnd{texts};
+
+    tw::ui::ProgramHandler handler({texts, tw::WindowsFileActionsPlatform(), tw::SystemMessageBoxes(),
+                                     tw::ui::SystemSchemeFileDialog(), tw::SystemFolderDialog(), tw::SystemShellOpen()});
+    std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
+    if (!window) {
+        tw::SystemMessageBoxes().Inform(nullptr, L"主窗口无法创建,程序即将退出。", L"Tintwright");
+        OleUninitialize();
+        return 1;
+    }
+    ShowWindow(window->Hwnd(), show);
+    UpdateWindow(window->Hwnd());
+    window->BuildPagesWhenIdle();
+    const int result = RunMessageLoop(*window);
+    window.reset();
+    OleUninitialize();
+    return result;
+}

@@ -1,0 +1,60 @@
+#include "ui/app/file_action_messages.h"
+
+#include "ui/app/shown_path.h"
+
+namespace tw::ui {
+namespace {
+
+constexpr std::wstring_view kApplied = L"修改成功,快进游戏看效果吧";
+constexpr std::wstring_view kRestored = L"还原成功,游戏原来的GamePermanent.cfg已经放回去了";
+constexpr std::wstring_view kGameRunning = L"修改失败,是不是你游戏正在运行?";
+constexpr std::wstring_view kGameFolder = L"修改失败,无法把文件写入游戏文件夹,请检查游戏路径是否正确";
+constexpr std::wstring_view kGameDiskFull = L"修改失败,游戏所在的磁盘已满,请先清理出一些空间再试";
+constexpr std::wstring_view kGameReadOnly = L"修改失败,游戏的GamePermanent.cfg是只读文件,请先去掉它的只读属性再试";
+constexpr std::wstring_view kGameNoRights = L"修改失败,没有写入游戏文件夹的权限,请以管理员身份运行本软件再试";
+constexpr std::wstring_view kBackupFailed =
+    L"修改失败,无法备份游戏原来的GamePermanent.cfg,游戏文件没有改动";
+constexpr std::wstring_view kNoBackup = L"还原失败,游戏文件夹里没有原文件的备份GamePermanent.cfg.bak";
+constexpr std::wstring_view kBackupUnreadable = L"还原失败,无法读取原文件的备份GamePermanent.cfg.bak";
+constexpr std::wstring_view kSaveFailed =
+    L"生成失败,无法把GamePermanent.cfg写入软件所在文件夹,请检查该文件夹能否写入";
+constexpr std::wstring_view kSaveDiskFull = L"生成失败,软件所在的磁盘已满,请先清理出一些空间再试";
+
+struct Row {
+    FileOutcome outcome;
+    std::wstring_view text;
+};
+
+// Apply and restore write the same file the same way, so they fail in the same words.
+constexpr Row kGameFileFailures[] = {
+    {FileOutcome::GameFileHeld, kGameRunning},
+    {FileOutcome::FolderMissing, kGameFolder},
+    {FileOutcome::DiskFull, kGameDiskFull},
+    {FileOutcome::ReadOnly, kGameReadOnly},
+    {FileOutcome::AccessDenied, kGameNoRights},
+    {FileOutcome::BackupFailed, kBackupFailed},
+    {FileOutcome::NoBackup, kNoBackup},
+    {FileOutcome::BackupUnreadable, kBackupUnreadable},
+    {FileOutcome::WriteFailed, kGameFolder},
+};
+
+}  // namespace
+
+std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outcome) {
+    if (action == FileAction::Save) {
+        if (outcome == FileOutcome::Saved) return std::nullopt;
+        return MessageText{outcome == FileOutcome::DiskFull ? kSaveDiskFull : kSaveFailed, kFailureTitle};
+    }
+    if (outcome == FileOutcome::Applied) return MessageText{kApplied, kSuccessTitle};
+    if (outcome == FileOutcome::Restored) return MessageText{kRestored, kSuccessTitle};
+    for (const Row& row : kGameFileFailures)
+        if (row.outcome == outcome) return MessageText{row.text, kFailureTitle};
+    return MessageText{kGameFolder, kFailureTitle};
+}
+
+std::wstring RestoreQuestion(std::wstring_view gameCfgPath) {
+    return L"要把游戏的这个文件还原成本软件第一次修改它之前的样子吗?\n\n" + ShownPath(gameCfgPath) +
+           L"\n\n原来的内容保存在同一文件夹的GamePermanent.cfg.bak里。";
+}
+
+}  // namespace tw::ui

@@ -1,0 +1,58 @@
+#include "ui/app/program_handler.h"
+
+#include "platform/window_text.h"
+#include "ui/app/file_action_messages.h"
+#include "ui/app/font_download.h"
+#include "ui/main_window/game_path_box.h"
+#include "ui/app/start_up.h"
+#include "ui/app/usage_window.h"
+
+namespace tw::ui {
+
+void ProgramHandler::OnCreated(MainWindow& window) {
+    window_ = &window;
+    OnMainWindowCreated(window);
+}
+
+void ProgramHandler::OnDestroyed() { PostQuitMessage(0); }
+
+std::wstring ProgramHandler::GamePathText() const { return WindowText(window_->GamePathBox()); }
+
+// The file actions' boxes have no owner, so they are task-modal like every box of the program.
+void ProgramHandler::Report(FileAction action, FileOutcome outcome) {
+    if (const auto box = FileActionMessage(action, outcome)) services_.messages.Inform(nullptr, box->text, box->title);
+}
+
+void ProgramHandler::Save() {
+    Report(FileAction::Save, SaveSchemeFile(window_->Reader(), services_.texts, services_.files));
+}
+
+void ProgramHandler::Apply() {
+    Report(FileAction::Apply, ApplySchemeToGame(window_->Reader(), services_.texts, GamePathText(), services_.files));
+}
+
+void ProgramHandler::Browse() {
+    BrowseGamePath(window_->GamePathBox(), window_->ApplyButton(), services_.folderDialog);
+}
+
+void ProgramHandler::ShowUsage() { ShowUsageWindow(); }
+
+void ProgramHandler::OpenFontPage() { OpenFontDownloadPage(services_.shellOpen); }
+
+void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, services_.files.ProgramFolder()); }
+
+void ProgramHandler::LoadGameScheme() { opener_.LoadGameScheme(*window_); }
+
+// Asks first, in a box owned by the main window that names the file; No changes nothing.
+void ProgramHandler::RestoreGameOriginal() {
+    const std::wstring game = GamePathText();
+    if (!services_.messages.AskYesNo(window_->Hwnd(), RestoreQuestion(GameCfgPath(game)), kRestoreQuestionTitle))
+        return;
+    Report(FileAction::Restore, tw::RestoreGameOriginal(game, services_.files));
+}
+
+bool ProgramHandler::GameBackupExists() { return window_ && tw::GameBackupExists(GamePathText(), services_.files); }
+
+void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
+
+}  // namespace tw::ui

@@ -1,0 +1,35 @@
+#pragma once
+// Opens a scheme file into the pages: chosen in the open dialog, the game's own file,
+// or a dropped one. The whole file is read and accepted before any control changes;
+// a refused file leaves the pages exactly as they were.
+
+#include <string>
+
+#include "platform/message_box.h"
+#include "platform/system_code_page.h"
+#include "ui/main_window/main_window.h"
+#include "ui/app/scheme_file_dialog.h"
+
+namespace tw::ui {
+
+class SchemeOpener {
+public:
+    SchemeOpener(MessageBoxes& messages, SchemeFileDialog& dialog) : messages_(messages), dialog_(dialog) {}
+
+    // The open dialog, starting in the game's defaults folder when the game-path box
+    // names a folder that has one, else in `programFolder`. Cancel changes nothing.
+    void OpenWithDialog(MainWindow& window, const std::wstring& programFolder);
+
+    // Reads the game's own GamePermanent.cfg under the folder in the game-path box.
+    void LoadGameScheme(MainWindow& window);
+
+    // Reads `path` into the pages, or says in a box why it cannot.
+    void Load(MainWindow& window, const std::wstring& path);
+
+private:
+    MessageBoxes& messages_;
+    SchemeFileDialog& dialog_;
+    SystemCodePage codePage_;
+};
+
+}  // namespace tw::ui

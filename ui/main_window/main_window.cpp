@@ -1,0 +1,549 @@
+#include "ui/main_window/main_window.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cfg/official_reader.h"
+#include "platform/dpi.h"
+#include "platform/work_area.h"
+#include "ui/main_window/app_icon.h"
+#include "ui/widgets/base_window.h"
+#include "ui/widgets/colour_picker.h"
+#include "ui/main_window/control_directory.h"
+#include "ui/main_window/control_factory.h"
+#include "ui/main_window/dpi_fonts.h"
+#include "ui/main_window/font_lists.h"
+#include "ui/widgets/gdi_object.h"
+#include "ui/main_window/keyboard_focus.h"
+#include "ui/widgets/layout_dpi.h"
+#include "ui/widgets/link_label.h"
+#include "ui/main_window/live_control_reader.h"
+#include "ui/main_window/main_window_layout.h"
+#include "ui/main_window/page_preview.h"
+#include "ui/main_window/page_values_writer.h"
+#include "ui/widgets/preview_label.h"
+#include "ui/main_window/system_menu.h"
+
+namespace tw::ui {
+namespace {
+
+constexpr wchar_t kMainWindowClass[] = L"TintwrightMainWindow";
+constexpr wchar_t kCaption[] = L"TintwrightBeta V1.1     问题与建议请反馈给作者";
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+// Posted when a font is chosen from a list, so the preview reads the name the combo box
+// puts into its edit field only after the notification.
+constexpr UINT kListChosenMessage = WM_APP + 1;
+
+// Posted to build the next page not yet built while the program waits for input.
+constexpr UINT kBuildNextPageMessage = WM_APP + 2;
+// Lets pending input and painting go first before the next page is built.
+constexpr UINT_PTR kBuildLaterTimer = 1;
+
+// The keyboard shortcuts' command, distinct from every control ID.
+constexpr WORD kOpenSchemeShortcut = 0x7F01;
+
+// Sole owner of the window's shortcut table.
+struct AcceleratorTable {
+    HACCEL handle = nullptr;
+    AcceleratorTable() {
+        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
+        handle = CreateAcceleratorTableW(keys, int(std::size(keys)));
+    }
+    ~AcceleratorTable() {
+        if (handle) DestroyAcceleratorTable(handle);
+    }
+    AcceleratorTable(const AcceleratorTable&) = delete;
+    AcceleratorTable& operator=(const AcceleratorTable&) = delete;
+};
+
+// The first file of a drop; the others are ignored, as one scheme fills the pages.
+std::wstring FirstDroppedFile(HDROP drop) {
+    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+    std::wstring path(length + 1, L'\0');
+    const UINT copied = DragQueryFileW(drop, 0, path.data(), length + 1);
+    path.resize(copied);
+    return path;
+}
+
+// The outer size at `dpi`: the scaled client area plus that DPI's frame.
+SIZE OuterSizeAt(int dpi) {
+    const SIZE client = BaseClientSize({kMainWindowWidth, kMainWindowHeight}, kWindowStyle);
+    RECT outer{0, 0, ScaleToDpi(client.cx, dpi), ScaleToDpi(client.cy, dpi)};
+    AdjustWindowRectForDpi(outer, kWindowStyle, 0, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+RECT CentredIn(const RECT& work, SIZE size) {
+    const int x = work.left + (work.right - work.left - size.cx) / 2;
+    const int y = work.top + (work.bottom - work.top - size.cy) / 2;
+    return {x, y, x + size.cx, y + size.cy};
+}
+
+}  // namespace
+
+struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
+    static constexpr const wchar_t* kClassName = kMainWindowClass;
+    static void DescribeClass(WNDCLASSEXW& wc) {
+        wc.hIcon = LoadAppIcon(wc.hInstance, false);
+        wc.hIconSm = LoadAppIcon(wc.hInstance, true);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    }
+
+    MainWindowHandler* handler = nullptr;
+    bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
+    AcceleratorTable shortcuts;
+    ControlDirectory controls;
+    LiveControlReader reader{controls};
+    int dpi = kBaseDpi;
+    std::unique_ptr<WindowFonts> fonts;
+    WindowIcons icons;
+    HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
+    MainWindow* owner = nullptr;
+    HINSTANCE instance = nullptr;
+
+    // Pages are built when first needed, as a property sheet does. A page not yet built
+    // holds nothing: when built it takes what every page would hold now, which only the
+    // official values and the font list can have changed.
+    std::array<bool, kPageCount + 1> built{};
+    int builtCount = 0;
+    bool unbuiltPagesOfficial = false;      // a restore has run since the window was created
+    std::vector<std::string> pendingFonts;  // the font list, kept until the last page is built
+
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+    bool CreateControls(int page);
+    void EnsurePage(int page);
+    void WriteScheme(int page, const ControlReader& scheme);
+    void BuildAllPages();
+    void BuildNextPageWhenIdle();
+    void OnDpiChanged(int newDpi, const RECT& suggested);
+    HWND ParentOf(const ControlSpec& def) const;
+    void ShowPage(int page);
+    int CurrentPage() const;
+    void SwitchPage(int step);
+    void FocusControl(HWND control);
+    bool OnKey(const MSG& msg);
+    void RememberFocus();
+    void RestoreFocus();
+    void OnCommand(int id, int code, HWND from);
+    void OnFieldEvent(int page, StyleField field, int code);
+    void OnRole(Role role, int code);
+    LRESULT OnColourStatic(HDC dc, HWND control);
+    bool OnSystemCommand(WPARAM wp);
+    void OnSystemMenuOpening();
+};
+
+HWND MainWindow::Impl::ParentOf(const ControlSpec& def) const {
+    switch (def.parent) {
+        case ParentKind::Window: return Hwnd();
+        case ParentKind::Tab: return controls.Tab();
+        case ParentKind::PageGroup: return controls.Group(def.page);
+    }
+    return Hwnd();
+}
+
+// Creates the layout's controls of one page, or with page 0 the window's own controls (the
+// tab control and the bottom row), in the layout's order, at the window's DPI.
+bool MainWindow::Impl::CreateControls(int page) {
+    const ControlFonts view = fonts->View();
+    for (const ControlSpec& def : MainWindowLayout()) {
+        if (def.page != page) continue;
+        HWND parent = ParentOf(def);
+        HWND control = parent ? CreateMainWindowControl(def, parent, Hwnd(), instance, view, dpi) : nullptr;
+        if (!control) return false;
+        controls.Add(def, control);
+    }
+    return true;
+}
+
+void MainWindow::Impl::EnsurePage(int page) {
+    if (page < 1 || page > kPageCount || built[std::size_t(page)]) return;
+    built[std::size_t(page)] = true;
+    ++builtCount;
+    CreateControls(page);  // a page that fails part-way keeps what could be made
+    if (unbuiltPagesOfficial) WriteScheme(page, OfficialReader{});
+    if (!pendingFonts.empty()) {
+        const HWND box = controls.FieldControl(page, StyleField::FontName);
+        ui::AddFontNames(std::span<const HWND>(&box, 1), pendingFonts);
+    }
+    if (builtCount == kPageCount) std::vector<std::string>().swap(pendingFonts);
+}
+
+void MainWindow::Impl::WriteScheme(int page, const ControlReader& scheme) {
+    WritePageValues(controls, page, scheme);
+    owner->UpdatePreview(page);
+}
+
+void MainWindow::Impl::BuildAllPages() {
+    for (int page = 1; page <= kPageCount; ++page) EnsurePage(page);
+}
+
+// One page per call, then the next call is queued behind whatever input arrived meanwhile:
+// posted messages come before input, so while input waits the next page waits for a timer.
+void MainWindow::Impl::BuildNextPageWhenIdle() {
+    int next = 1;
+    while (next <= kPageCount && built[std::size_t(next)]) ++next;
+    if (next > kPageCount) return;
+    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT))) {
+        SetTimer(Hwnd(), kBuildLaterTimer, USER_TIMER_MINIMUM, nullptr);
+        return;
+    }
+    EnsurePage(next);
+    if (builtCount < kPageCount) PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
+}
+
+// Every control moves to its place at the new DPI and takes that DPI's fonts; the old fonts
+// go once no control uses them. The window takes the rectangle the system suggests.
+void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
+    if (newDpi > 0 && newDpi != dpi) {
+        auto newFonts = std::make_unique<WindowFonts>(newDpi);
+        const ControlFonts view = newFonts->View();
+        dpi = newDpi;
+        SetLayoutDpi(Hwnd(), dpi);
+        controls.ForEach([&](HWND control, const ControlSpec& def) { FitControlToDpi(def, control, view, dpi); });
+        fonts = std::move(newFonts);
+        icons.SetFor(Hwnd(), dpi);
+    }
+    SetWindowPos(Hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(Hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void MainWindow::Impl::ShowPage(int page) {
+    EnsurePage(page);
+    for (int n = 1; n <= kPageCount; ++n)
+        if (n != page && built[std::size_t(n)]) ShowWindow(controls.Group(n), SW_HIDE);
+    ShowWindow(controls.Group(page), SW_SHOW);
+}
+
+int MainWindow::Impl::CurrentPage() const {
+    return int(SendMessageW(controls.Tab(), TCM_GETCURSEL, 0, 0)) + 1;
+}
+
+// As a property sheet does: the next or previous page, wrapping, with the focus on its first control.
+void MainWindow::Impl::SwitchPage(int step) {
+    const int page = SteppedPage(CurrentPage(), step);
+    SendMessageW(controls.Tab(), TCM_SETCURSEL, WPARAM(page - 1), 0);
+    ShowPage(page);
+    FocusControl(FirstControlOfPage(controls, page));
+}
+
+void MainWindow::Impl::FocusControl(HWND control) {
+    if (!control) return;
+    SetFocus(control);
+    // As in a dialog, an edit box reached from the keyboard has its text selected.
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+// The keys the window handles itself before the dialog navigation sees them.
+bool MainWindow::Impl::OnKey(const MSG& msg) {
+    if (const int step = PageStepOf(msg)) {
+        SwitchPage(step);
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN) return false;
+    const bool modified = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
+    HWND focus = GetFocus();
+    switch (msg.wParam) {
+        case VK_TAB:
+            if (modified) return false;
+            FocusControl(NextInTabOrder(TabOrder(controls, CurrentPage()), focus, GetKeyState(VK_SHIFT) & 0x8000));
+            return true;
+        case VK_RETURN: {
+            if (modified || !focus) return false;
+            if (PressLink(focus)) return true;
+            wchar_t name[16] = {};
+            GetClassNameW(focus, name, 16);
+            const LONG type = GetWindowLongW(focus, GWL_STYLE) & BS_TYPEMASK;
+            if (CompareStringOrdinal(name, -1, L"Button", -1, TRUE) == CSTR_EQUAL &&
+                (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)) {
+                SendMessageW(focus, BM_CLICK, 0, 0);
+                return true;
+            }
+            return false;
+        }
+        case VK_SPACE:
+            return !modified && PressLink(focus);
+        default:
+            return false;
+    }
+}
+
+void MainWindow::Impl::RememberFocus() {
+    HWND focus = GetFocus();
+    if (focus && IsChild(Hwnd(), focus)) lastFocus = focus;
+}
+
+void MainWindow::Impl::RestoreFocus() {
+    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(Hwnd(), lastFocus) &&
+                        IsWindowVisible(lastFocus) && IsWindowEnabled(lastFocus);
+    if (usable) {
+        SetFocus(lastFocus);
+        return;
+    }
+    const std::vector<HWND> order = TabOrder(controls, CurrentPage());
+    if (!order.empty()) SetFocus(order.front());
+}
+
+void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
+    bool refresh = false;
+    switch (field) {
+        case StyleField::FontName:
+            if (code == CBN_SELENDOK) PostMessageW(Hwnd(), kListChosenMessage, WPARAM(page), 0);
+            refresh = code == CBN_EDITCHANGE || code == CBN_CLOSEUP;
+            break;
+        case StyleField::Bold:
+        case StyleField::Italic: refresh = code == BN_CLICKED; break;
+        case StyleField::FontSize: refresh = code == EN_CHANGE; break;
+        case StyleField::Color: refresh = code == kPickerColourChosen; break;
+        default: break;  // the other values have no events
+    }
+    if (refresh) owner->UpdatePreview(page);
+}
+
+void MainWindow::Impl::OnRole(Role role, int code) {
+    const bool clicked = code == BN_CLICKED;
+    switch (role) {
+        // The operations on every page find every page built.
+        case Role::RestoreButton:
+            if (!clicked) break;
+            BuildAllPages();
+            owner->RestoreOfficialValues();
+            break;
+        case Role::SaveButton:
+            if (!clicked) break;
+            BuildAllPages();
+            handler->Save();
+            break;
+        case Role::ApplyButton:
+            if (!clicked) break;
+            BuildAllPages();
+            handler->Apply();
+            break;
+        case Role::BrowseButton:
+            if (clicked) handler->Browse();
+            break;
+        case Role::UsageLink:
+            if (code == kLinkPressed) handler->ShowUsage();
+            break;
+        case Role::FontPageLink:
+            if (code == kLinkPressed) handler->OpenFontPage();
+            break;
+        case Role::None: break;
+    }
+}
+
+void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
+    if (!from && code == 1 && id == kOpenSchemeShortcut) {
+        handler->OpenSchemeFile();
+        return;
+    }
+    // Only the directory's own controls speak; an ID alone could come from anywhere.
+    if (!from || !controls.SpecOf(from)) return;
+    if (auto field = FieldOfId(id)) OnFieldEvent(field->page, field->field, code);
+    else if (auto role = RoleOfId(id)) OnRole(*role, code);
+}
+
+LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
+    const ControlSpec* def = controls.SpecOf(control);
+    const std::optional<COLORREF> link = LinkTextColour(control);
+    const bool label = def && (def->kind == ControlKind::Label || def->kind == ControlKind::CheckBox);
+    if (!link && !label) return Default(WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
+    SetTextColor(dc, link ? *link : RGB(0, 0, 0));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
+    const std::optional<SystemCommand> command = SchemeCommandOf(wp);
+    if (!command) return false;
+    switch (*command) {
+        case SystemCommand::OpenScheme: handler->OpenSchemeFile(); break;
+        case SystemCommand::LoadGameScheme:
+            // The menu greys the item, but WM_SYSCOMMAND can arrive without the menu.
+            if (IsWindowEnabled(controls.ApplyButton())) handler->LoadGameScheme();
+            break;
+        case SystemCommand::RestoreGameOriginal:
+            if (handler->GameBackupExists()) handler->RestoreGameOriginal();
+            break;
+    }
+    return true;
+}
+
+void MainWindow::Impl::OnSystemMenuOpening() {
+    // Decided each time the menu opens: the game path and its folder change while the program runs.
+    UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE,
+                         handler->GameBackupExists());
+}
+
+LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+        case WM_COMMAND:
+            OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+            return 0;
+        case kListChosenMessage:
+            if (owner) owner->UpdatePreview(int(wp));
+            return 0;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lp);
+            if (header->hwndFrom == controls.Tab() && header->code == TCN_SELCHANGE)
+                ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
+            return 0;
+        }
+        case kBuildNextPageMessage:
+            BuildNextPageWhenIdle();
+            return 0;
+        case WM_TIMER:
+            if (wp != kBuildLaterTimer) break;
+            KillTimer(Hwnd(), kBuildLaterTimer);
+            PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
+            return 0;
+        case WM_CTLCOLORSTATIC:
+            return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_SYSCOMMAND:
+            if (OnSystemCommand(wp)) return 0;
+            break;
+        case WM_INITMENUPOPUP:
+            if (HIWORD(lp)) OnSystemMenuOpening();
+            break;
+        case WM_DROPFILES: {
+            const HDROP drop = reinterpret_cast<HDROP>(wp);
+            const std::wstring path = FirstDroppedFile(drop);
+            DragFinish(drop);
+            if (!path.empty()) handler->OpenDroppedFile(path);
+            return 0;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wp) == WA_INACTIVE) {
+                RememberFocus();
+                break;
+            }
+            if (!HIWORD(wp)) RestoreFocus();  // not while minimised
+            return 0;
+        case WM_SETFOCUS:
+            RestoreFocus();
+            return 0;
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
+            return 0;
+        case WM_DESTROY:
+            ClearLayoutDpi(Hwnd());
+            if (!destroyedByOwner) handler->OnDestroyed();
+            return 0;
+        default:
+            break;
+    }
+    return Default(msg, wp, lp);
+}
+
+std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHandler& handler) {
+    if (!Impl::Register(instance) || !RegisterColourPickerClass(instance) || !RegisterPreviewLabelClass(instance))
+        return nullptr;
+
+    auto impl = std::make_unique<Impl>();
+    impl->handler = &handler;
+    Impl* state = impl.get();
+    std::unique_ptr<MainWindow> window(new MainWindow(std::move(impl)));
+    state->owner = window.get();
+
+    // Sized for the DPI of the monitor it opens on, centred on that monitor's work area.
+    HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    const RECT work = WorkAreaOf(monitor);
+    int dpi = DpiOfMonitor(monitor);
+    RECT place = CentredIn(work, OuterSizeAt(dpi));
+    HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.left, place.top,
+                                place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance, state);
+    if (!hwnd) return nullptr;
+    // A process the system does not let scale per monitor gets another DPI for its window.
+    if (const int windowDpi = DpiOfWindow(hwnd); windowDpi != dpi) {
+        dpi = windowDpi;
+        place = CentredIn(work, OuterSizeAt(dpi));
+        SetWindowPos(hwnd, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    state->dpi = dpi;
+    SetLayoutDpi(hwnd, dpi);
+    state->fonts = std::make_unique<WindowFonts>(dpi);
+    state->icons.SetFor(hwnd, dpi);
+    // Before the first show: the tab control with every caption, the bottom row and page 1.
+    state->instance = instance;
+    if (!state->CreateControls(0)) return nullptr;  // the destructor destroys the window
+    state->EnsurePage(1);
+    if (!state->controls.Group(1)) return nullptr;
+    AddSchemeCommands(hwnd);
+    DragAcceptFiles(hwnd, TRUE);
+    handler.OnCreated(*window);
+    return window;
+}
+
+MainWindow::MainWindow(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+MainWindow::~MainWindow() {
+    if (impl_->Hwnd()) {
+        // Destroying the window from here is no request of the user's to end the program.
+        impl_->destroyedByOwner = true;
+        DestroyWindow(impl_->Hwnd());
+    }
+}
+
+HWND MainWindow::Hwnd() const { return impl_->Hwnd(); }
+
+int MainWindow::Dpi() const { return impl_->dpi; }
+
+HWND MainWindow::GamePathBox() const { return impl_->controls.GamePathBox(); }
+
+HWND MainWindow::ApplyButton() const { return impl_->controls.ApplyButton(); }
+
+HWND MainWindow::FieldControl(StyleField field, int page) const { return impl_->controls.FieldControl(page, field); }
+
+bool MainWindow::TranslateKeys(MSG& msg) {
+    HWND window = impl_->Hwnd();
+    if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
+    if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
+    if (impl_->OnKey(msg)) return true;
+    // The arrow keys move between the controls as in a dialog.
+    return IsDialogMessageW(window, &msg) != FALSE;
+}
+
+HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
+
+const ControlReader& MainWindow::Reader() {
+    impl_->BuildAllPages();
+    return impl_->reader;
+}
+
+void MainWindow::BuildAllPages() { impl_->BuildAllPages(); }
+
+bool MainWindow::PageBuilt(int page) const {
+    return page >= 1 && page <= kPageCount && impl_->built[std::size_t(page)];
+}
+
+void MainWindow::BuildPagesWhenIdle() { PostMessageW(impl_->Hwnd(), kBuildNextPageMessage, 0, 0); }
+
+void MainWindow::RestoreOfficialValues() {
+    for (int page = 1; page <= kPageCount; ++page)
+        if (impl_->built[std::size_t(page)]) impl_->WriteScheme(page, OfficialReader{});
+    impl_->unbuiltPagesOfficial = true;
+}
+
+void MainWindow::LoadScheme(const ControlReader& scheme) {
+    impl_->BuildAllPages();
+    for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
+}
+
+void MainWindow::AddFontNames(std::vector<std::string> names) {
+    std::vector<HWND> boxes;
+    for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
+    ui::AddFontNames(boxes, names);
+    if (impl_->builtCount < kPageCount)
+        impl_->pendingFonts.insert(impl_->pendingFonts.end(), names.begin(), names.end());
+}
+
+void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }
+
+}  // namespace tw::ui

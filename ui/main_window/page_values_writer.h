@@ -1,0 +1,15 @@
+#pragma once
+// The one place that writes page values into a page's controls: a restore writes the
+// official scheme through it, and a file read back writes its scheme the same way.
+
+#include "cfg/control_reader.h"
+#include "ui/main_window/control_directory.h"
+
+namespace tw::ui {
+
+// Sets the page's controls from `values` in the fixed order of a restore: font name,
+// bold, italic, size, then the colours, outline and texts. Disabled controls (the
+// shadow colours, page 2's priority) are written like the rest.
+void WritePageValues(const ControlDirectory& controls, int page, const ControlReader& values);
+
+}  // namespace tw::ui
