@@ -15,3 +15,6 @@ foreach(src ${TW_NATIVE_BENCHES})
   add_executable(bench_${name} EXCLUDE_FROM_ALL ${src})
   target_link_libraries(bench_${name} PRIVATE tw_core)
 endforeach()
+
+# The ui/ folders include only downwards: app → main_window → widgets.
+add_test(NAME ui_include_layers COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check-include-layers.sh)
