@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cfg/profile_reader.h"
-#include "cfg/scheme_values.h"
+#include "cfg/file_page_values.h"
 
 namespace tw {
 
@@ -15,7 +15,7 @@ struct CfgReading {
     CfgRefusal refusal = CfgRefusal::None;
     // The official values with every understood value over them; official throughout
     // when the file is refused.
-    SchemeValues values = SchemeValues::Official();
+    FilePageValues values = FilePageValues::Official();
     int understood = 0;                          // of the 192 values
     std::vector<std::string_view> missing;       // keys not in the file, in file order
     std::vector<std::string_view> notUnderstood;  // keys whose value could not be read, in file order

@@ -114,7 +114,7 @@ std::wstring GameBackupPath(std::wstring_view gamePathBoxText) {
     return GameCfgPath(gamePathBoxText) + std::wstring(kBackupSuffix);
 }
 
-FileOutcome SaveSchemeFile(const ControlReader& controls, SchemeTexts& texts, FileActionsPlatform& platform) {
+FileOutcome SaveSchemeFile(const PageValues& controls, SchemeTexts& texts, FileActionsPlatform& platform) {
     HarvestScheme(controls, texts);
     const std::wstring target = platform.ProgramFolder() + L"/" + std::wstring(kCfgFileName);
     const Bytes text = BuildCfgText(texts);
@@ -123,7 +123,7 @@ FileOutcome SaveSchemeFile(const ControlReader& controls, SchemeTexts& texts, Fi
     return fault == FileFault::None ? FileOutcome::Saved : OutcomeOf(fault);
 }
 
-FileOutcome ApplySchemeToGame(const ControlReader& controls, SchemeTexts& texts, std::wstring_view gamePathBoxText,
+FileOutcome ApplySchemeToGame(const PageValues& controls, SchemeTexts& texts, std::wstring_view gamePathBoxText,
                               FileActionsPlatform& platform) {
     const std::wstring target = GameCfgPath(gamePathBoxText);
     const EntryState state = platform.Inspect(target);

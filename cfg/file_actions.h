@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "cfg/control_reader.h"
+#include "cfg/page_values.h"
 #include "cfg/scheme_texts.h"
 
 namespace tw {
@@ -93,13 +93,13 @@ std::wstring GameBackupPath(std::wstring_view gamePathBoxText);
 
 // Harvests the controls into `texts`, builds the file's text and writes it as
 // <program folder>/GamePermanent.cfg.
-FileOutcome SaveSchemeFile(const ControlReader& controls, SchemeTexts& texts, FileActionsPlatform& platform);
+FileOutcome SaveSchemeFile(const PageValues& controls, SchemeTexts& texts, FileActionsPlatform& platform);
 
 // Replaces the game's GamePermanent.cfg with the file built from the controls.
 // Before the game's file is first replaced, its bytes are kept as GamePermanent.cfg.bak
 // beside it; an existing .bak is never touched. On any failure the game's file is
 // left byte for byte as it was.
-FileOutcome ApplySchemeToGame(const ControlReader& controls, SchemeTexts& texts, std::wstring_view gamePathBoxText,
+FileOutcome ApplySchemeToGame(const PageValues& controls, SchemeTexts& texts, std::wstring_view gamePathBoxText,
                               FileActionsPlatform& platform);
 
 // Puts the .bak's bytes back as the game's GamePermanent.cfg; the .bak stays.

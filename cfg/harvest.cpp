@@ -2,7 +2,7 @@
 
 namespace tw {
 
-void HarvestPage(const ControlReader& controls, int page, SchemeTexts& texts) {
+void HarvestPage(const PageValues& controls, int page, SchemeTexts& texts) {
     for (StyleField field : kAllFields) {
         if (!PageHas(page, field)) continue;
         switch (KindOf(field)) {
@@ -13,7 +13,7 @@ void HarvestPage(const ControlReader& controls, int page, SchemeTexts& texts) {
     }
 }
 
-void HarvestScheme(const ControlReader& controls, SchemeTexts& texts) {
+void HarvestScheme(const PageValues& controls, SchemeTexts& texts) {
     for (const FloatTextPage& page : Pages()) HarvestPage(controls, page.number, texts);
 }
 

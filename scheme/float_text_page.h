@@ -59,7 +59,8 @@ const FloatTextPage& Page(int number);
 
 bool PageHas(int page, StyleField field);
 
-// Total number of values over all pages (193).
+// Total number of values over all pages (193). The file holds 192 of them: page 5's
+// italic flag has no key there, though its page shows and harvests it.
 int TotalValueCount();
 
 // Name of the control that holds `field` on `page` (UTF-8), e.g. "组合框_字体名称_7".

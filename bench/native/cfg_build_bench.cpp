@@ -6,11 +6,11 @@
 
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 
 int main() {
     using Clock = std::chrono::steady_clock;
-    const tw::OfficialReader controls;
+    const tw::OfficialPageValues controls;
     tw::SchemeTexts texts;
     std::size_t bytes = 0;
     std::vector<double> rounds;

@@ -8,7 +8,7 @@
 #include "cfg/cfg_reader.h"
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
-#include "cfg/scheme_values.h"
+#include "cfg/file_page_values.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ public:
 
 int main() {
     using Clock = std::chrono::steady_clock;
-    tw::SchemeValues scheme = tw::SchemeValues::Official();
+    tw::FilePageValues scheme = tw::FilePageValues::Official();
     for (int page = 1; page <= tw::kPageCount; ++page)
         scheme.SetText(page, tw::StyleField::FontName, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA");  // 微软雅黑
     tw::SchemeTexts texts;

@@ -11,7 +11,7 @@
 #include "cfg/cfg_text.h"
 #include "cfg/file_actions.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 #include "platform/windows_file_actions.h"
 
 namespace {
@@ -42,7 +42,7 @@ int wmain() {
     }
 
     int failures = 0;
-    const tw::OfficialReader controls;
+    const tw::OfficialPageValues controls;
     tw::SchemeTexts texts;
     const int runs = 500;
 

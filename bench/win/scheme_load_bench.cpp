@@ -50,7 +50,7 @@ int wmain() {
         return 1;
     }
 
-    tw::SchemeValues scheme = tw::SchemeValues::Official();
+    tw::FilePageValues scheme = tw::FilePageValues::Official();
     for (int page = 1; page <= tw::kPageCount; ++page) {
         scheme.SetText(page, tw::StyleField::FontName, "\xCB\xCE\xCC\xE5");  // 宋体
         scheme.SetText(page, tw::StyleField::FontSize, std::to_string(10 + page));

@@ -5,7 +5,7 @@
 
 #include "cfg/cfg_reader.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 #include "fake_code_page.h"
 #include "tests/common/cfg_edits.h"
 
@@ -18,14 +18,14 @@ using test::ReplaceAll;
 using test::Utf16Be;
 using test::Utf16Le;
 
-Bytes Build(const ControlReader& controls) {
+Bytes Build(const PageValues& controls) {
     SchemeTexts texts;
     HarvestScheme(controls, texts);
     return BuildCfgText(texts);
 }
 
 const Bytes& Official() {
-    static const Bytes text = Build(OfficialReader{});
+    static const Bytes text = Build(OfficialPageValues{});
     return text;
 }
 
@@ -200,7 +200,7 @@ Bytes RandomText(std::mt19937& rng) {
 TEST(CfgReader, SavingLoadingAndSavingAgainGivesTheSameBytes) {
     std::mt19937 rng(20261212);
     for (int round = 0; round < 300; ++round) {
-        SchemeValues scheme;
+        FilePageValues scheme;
         for (const FloatTextPage& page : Pages())
             for (F field : kAllFields) {
                 if (!page.Has(field)) continue;

@@ -13,7 +13,7 @@ namespace {
 
 using F = StyleField;
 
-Bytes Build(const ControlReader& controls) {
+Bytes Build(const PageValues& controls) {
     SchemeTexts texts;
     HarvestScheme(controls, texts);
     return BuildCfgText(texts);
@@ -41,11 +41,11 @@ TEST(CfgText, OfficialSchemeMatchesTheGoldenFileByteForByte) {
     std::ifstream in(TW_TEST_DATA_DIR "/official.cfg", std::ios::binary);
     ASSERT_TRUE(in) << "golden file missing";
     const Bytes golden{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(Build(OfficialReader{}), golden);
+    EXPECT_EQ(Build(OfficialPageValues{}), golden);
 }
 
 TEST(CfgText, ShapeOfTheText) {
-    const Bytes text = Build(OfficialReader{});
+    const Bytes text = Build(OfficialPageValues{});
     const auto lines = Lines(text);
     EXPECT_EQ(lines.size(), 406u);
     EXPECT_EQ(text.rfind("[NetConfig]\r\n", 0), 0u);
@@ -77,7 +77,7 @@ TEST(CfgText, ShapeOfTheText) {
 }
 
 TEST(CfgText, BaseBlockWithOfficialValues) {
-    const auto lines = Lines(Build(OfficialReader{}));
+    const auto lines = Lines(Build(OfficialPageValues{}));
     const std::vector<std::string> expected = {
         "BaseFontName = Arial", "BaseFontBold = 1",          "BaseFontItalic = 0",
         "BaseFontSize = 12",    "BaseFontOutlineSize = 0",   "BaseFontColor = 255 255 255",
@@ -90,7 +90,7 @@ TEST(CfgText, BaseBlockWithOfficialValues) {
 }
 
 TEST(CfgText, EventBlocksKeepTheGameKeysVerbatim) {
-    const auto lines = Lines(Build(OfficialReader{}));
+    const auto lines = Lines(Build(OfficialPageValues{}));
     const std::vector<std::string> critical = {
         ";   FLOATTEXT_Critical    = 5,", "Critical_FontName = Arial", "Critical_Bold = 1",
         "Critical_Italic = 0", "Critical_FontSize = 12", "Critical_Color    = 255 0 30",

@@ -4,14 +4,14 @@
 #include <map>
 #include <utility>
 
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 
 namespace tw::test {
 
-class FakeControls : public ControlReader {
+class FakeControls : public PageValues {
 public:
     FakeControls() {
-        OfficialReader official;
+        OfficialPageValues official;
         for (const FloatTextPage& p : Pages())
             for (StyleField f : kAllFields) {
                 if (!p.Has(f)) continue;

@@ -12,7 +12,7 @@
 #include "cfg/cfg_text.h"
 #include "cfg/file_actions.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 
 namespace tw {
 
@@ -86,7 +86,7 @@ const std::wstring kSavedFile = L"C:\\Tools/GamePermanent.cfg";
 
 std::string NewFile() {
     SchemeTexts texts;
-    HarvestScheme(OfficialReader{}, texts);
+    HarvestScheme(OfficialPageValues{}, texts);
     return BuildCfgText(texts);
 }
 
@@ -99,7 +99,7 @@ Files Labelled(Files files) {
 
 FileOutcome Apply(MemoryFiles& fs, const std::wstring& box = kGame) {
     SchemeTexts texts;
-    return ApplySchemeToGame(OfficialReader{}, texts, box, fs);
+    return ApplySchemeToGame(OfficialPageValues{}, texts, box, fs);
 }
 
 TEST(FileActionsInMemory, TempNamesArePrefixedByTheFinalNameAndNumbered) {
@@ -282,7 +282,7 @@ TEST(FileActionsInMemory, SaveReportsWhyItFailedAndChangesNothing) {
         fs.files[kSavedFile] = "old";
         c.arrange(fs);
         SchemeTexts texts;
-        EXPECT_EQ(SaveSchemeFile(OfficialReader{}, texts, fs), c.outcome);
+        EXPECT_EQ(SaveSchemeFile(OfficialPageValues{}, texts, fs), c.outcome);
         EXPECT_EQ(fs.files, (Files{{kSavedFile, "old"}}));  // no .bak beside a saved file either
     }
 }
@@ -303,7 +303,7 @@ TEST(FileActionsInMemory, TargetsAreTheBoxTextAndTheProgramFolderAsTheyStand) {
     }
     MemoryFiles fs;
     SchemeTexts texts;
-    EXPECT_EQ(SaveSchemeFile(OfficialReader{}, texts, fs), FileOutcome::Saved);
+    EXPECT_EQ(SaveSchemeFile(OfficialPageValues{}, texts, fs), FileOutcome::Saved);
     EXPECT_EQ(Labelled(fs.files), (Files{{kSavedFile, "<new cfg>"}}));
 }
 

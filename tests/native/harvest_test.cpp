@@ -12,7 +12,7 @@ using F = StyleField;
 
 TEST(Harvest, OfficialSchemeGivesTheOfficialTexts) {
     SchemeTexts texts;
-    HarvestScheme(OfficialReader{}, texts);
+    HarvestScheme(OfficialPageValues{}, texts);
     EXPECT_EQ(texts.Get(2, F::Color), "200 0 70");
     EXPECT_EQ(texts.Get(2, F::ShadowColor), "0 0 0");
     EXPECT_EQ(texts.Get(2, F::OutlineColor), "50 0 10");
@@ -79,7 +79,7 @@ TEST(SchemeTexts, AskingForAFieldThePageLacksFailsLoudly) {
 
 TEST(SchemeTexts, ReleaseEmptiesEveryText) {
     SchemeTexts texts;
-    HarvestScheme(OfficialReader{}, texts);
+    HarvestScheme(OfficialPageValues{}, texts);
     texts.Release();
     for (const FloatTextPage& p : Pages())
         for (F f : kAllFields)

@@ -8,7 +8,7 @@
 
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 #include "cfg/profile_reader.h"
 #include "platform/system_code_page.h"
 #include "platform/text.h"
@@ -20,7 +20,7 @@ namespace {
 
 Bytes OfficialText() {
     SchemeTexts texts;
-    HarvestScheme(OfficialReader{}, texts);
+    HarvestScheme(OfficialPageValues{}, texts);
     return BuildCfgText(texts);
 }
 

@@ -14,7 +14,7 @@
 #include "cfg/cfg_text.h"
 #include "cfg/file_actions.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 #include "platform/file_fault.h"
 #include "platform/message_box.h"
 #include "platform/windows_file_actions.h"
@@ -30,11 +30,11 @@ const std::wstring kTarget = kDefaults + L"\\GamePermanent.cfg";
 const std::string kOldBytes = "[General]\r\nold game settings\r\n";
 
 // The official scheme with one GBK font name, so the file shows bytes pass unconverted.
-class SongtiReader : public OfficialReader {
+class SongtiReader : public OfficialPageValues {
 public:
     Bytes Text(int page, StyleField field) const override {
         if (page == 7 && field == StyleField::FontName) return "\xCB\xCE\xCC\xE5";  // 宋体
-        return OfficialReader::Text(page, field);
+        return OfficialPageValues::Text(page, field);
     }
 };
 

@@ -15,7 +15,7 @@
 
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 #include "cfg/scheme_texts.h"
 #include "platform/font_enum.h"
 #include "platform/text.h"
@@ -192,13 +192,13 @@ TEST(LazyPages, TheRestoreButtonReachesPagesNotYetShown) {
 }
 
 // A scheme whose every font name is 宋体 and every page bold, else the official values.
-class SongtiScheme final : public OfficialReader {
+class SongtiScheme final : public OfficialPageValues {
 public:
     Bytes Text(int page, StyleField field) const override {
-        return field == StyleField::FontName ? Bytes("\xCB\xCE\xCC\xE5") : OfficialReader::Text(page, field);
+        return field == StyleField::FontName ? Bytes("\xCB\xCE\xCC\xE5") : OfficialPageValues::Text(page, field);
     }
     bool Checked(int page, StyleField field) const override {
-        return field == StyleField::Bold || OfficialReader::Checked(page, field);
+        return field == StyleField::Bold || OfficialPageValues::Checked(page, field);
     }
 };
 

@@ -10,8 +10,8 @@
 
 #include "cfg/cfg_text.h"
 #include "cfg/harvest.h"
-#include "cfg/official_reader.h"
-#include "cfg/scheme_values.h"
+#include "cfg/official_page_values.h"
+#include "cfg/file_page_values.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
 #include "tests/common/cfg_edits.h"
@@ -55,7 +55,7 @@ public:
     std::wstring startFolder;
 };
 
-Bytes Build(const ControlReader& values) {
+Bytes Build(const PageValues& values) {
     SchemeTexts texts;
     HarvestScheme(values, texts);
     return BuildCfgText(texts);
@@ -63,7 +63,7 @@ Bytes Build(const ControlReader& values) {
 
 // A scheme unlike the official one on every page, shadow colours and page 2's priority included.
 Bytes OtherScheme() {
-    SchemeValues values = SchemeValues::Official();
+    FilePageValues values = FilePageValues::Official();
     for (const FloatTextPage& page : Pages())
         for (F field : kAllFields) {
             if (!page.Has(field)) continue;
@@ -166,7 +166,7 @@ TEST_F(SchemeOpenerTest, OpenDialogThroughCtrlOAndTheMenuStartsInTheGameFolderWh
         EXPECT_EQ(dialog_.startFolder, L"C:\\program");
     }
     EXPECT_EQ(dialog_.shown, 3);
-    EXPECT_EQ(Harvested(), Build(OfficialReader{})) << "cancel changes nothing";
+    EXPECT_EQ(Harvested(), Build(OfficialPageValues{})) << "cancel changes nothing";
     EXPECT_TRUE(boxes_.boxes.empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(SchemeOpenerTest, LoadGameSchemeReadsTheGamesOwnFileAtOnce) {
     SetGamePath(game);
     EnableWindow(C("按钮_直接应用方案"), FALSE);
     Command(ui::SystemCommand::LoadGameScheme);
-    EXPECT_EQ(Harvested(), Build(OfficialReader{})) << "greyed with the apply button";
+    EXPECT_EQ(Harvested(), Build(OfficialPageValues{})) << "greyed with the apply button";
     EnableWindow(C("按钮_直接应用方案"), TRUE);
     Command(ui::SystemCommand::LoadGameScheme);
     EXPECT_EQ(dialog_.shown, 0);
@@ -192,7 +192,7 @@ TEST_F(SchemeOpenerTest, LoadGameSchemeReadsTheGamesOwnFileAtOnce) {
     EXPECT_NE(boxes_.boxes[0].text.find(folder_.Path() + L"\\Game\\DATA\\CFG\\defaults\\GamePermanent.cfg\n"),
               std::wstring::npos)
         << NarrowUtf8(boxes_.boxes[0].text);
-    EXPECT_EQ(Harvested(), Build(OfficialReader{}));
+    EXPECT_EQ(Harvested(), Build(OfficialPageValues{}));
 }
 
 TEST_F(SchemeOpenerTest, RefusedFilesLeaveThePagesExactlyAsTheyWereAndSayWhy) {
@@ -201,7 +201,7 @@ TEST_F(SchemeOpenerTest, RefusedFilesLeaveThePagesExactlyAsTheyWereAndSayWhy) {
     SendMessageW(C("选择框_粗体_9"), BM_SETCHECK, BST_UNCHECKED, 0);
     const Bytes before = Harvested();
 
-    const Bytes o = Build(OfficialReader{});
+    const Bytes o = Build(OfficialPageValues{});
     struct Case {
         const char* what;
         std::wstring path;
@@ -252,7 +252,7 @@ TEST_F(SchemeOpenerTest, PartlyReadFileLoadsWhatItCanAndCountsIt) {
     EXPECT_NE(box.text.find(L"Damage_Decay, Heal_Bold"), std::wstring::npos) << NarrowUtf8(box.text);
     EXPECT_NE(box.text.find(L"Dodge_Color"), std::wstring::npos);
     // The missing and unreadable values are official, the rest the file's.
-    const OfficialReader official;
+    const OfficialPageValues official;
     EXPECT_EQ(SendMessageW(C("选择框_粗体_3"), BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(WindowText(C("编辑框_衰减时间_2")), L"1.4");
     EXPECT_EQ(GetPickerColour(C("颜色选择器_字体颜色_6")), official.ColourOf(6, F::Color));

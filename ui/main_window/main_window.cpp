@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cfg/official_reader.h"
+#include "cfg/official_page_values.h"
 #include "platform/dpi.h"
 #include "platform/work_area.h"
 #include "ui/main_window/app_icon.h"
@@ -22,7 +22,7 @@
 #include "ui/main_window/keyboard_focus.h"
 #include "ui/widgets/layout_dpi.h"
 #include "ui/widgets/link_label.h"
-#include "ui/main_window/live_control_reader.h"
+#include "ui/main_window/control_page_values.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/page_preview.h"
 #include "ui/main_window/page_values_writer.h"
@@ -99,7 +99,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
     AcceleratorTable shortcuts;
     ControlDirectory controls;
-    LiveControlReader reader{controls};
+    ControlPageValues reader{controls};
     int dpi = kBaseDpi;
     std::unique_ptr<WindowFonts> fonts;
     WindowIcons icons;
@@ -118,7 +118,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(int page);
     void EnsurePage(int page);
-    void WriteScheme(int page, const ControlReader& scheme);
+    void WriteScheme(int page, const PageValues& scheme);
     void BuildAllPages();
     void BuildNextPageWhenIdle();
     void OnDpiChanged(int newDpi, const RECT& suggested);
@@ -166,7 +166,7 @@ void MainWindow::Impl::EnsurePage(int page) {
     built[std::size_t(page)] = true;
     ++builtCount;
     CreateControls(page);  // a page that fails part-way keeps what could be made
-    if (unbuiltPagesOfficial) WriteScheme(page, OfficialReader{});
+    if (unbuiltPagesOfficial) WriteScheme(page, OfficialPageValues{});
     if (!pendingFonts.empty()) {
         const HWND box = controls.FieldControl(page, StyleField::FontName);
         ui::AddFontNames(std::span<const HWND>(&box, 1), pendingFonts);
@@ -174,7 +174,7 @@ void MainWindow::Impl::EnsurePage(int page) {
     if (builtCount == kPageCount) std::vector<std::string>().swap(pendingFonts);
 }
 
-void MainWindow::Impl::WriteScheme(int page, const ControlReader& scheme) {
+void MainWindow::Impl::WriteScheme(int page, const PageValues& scheme) {
     WritePageValues(controls, page, scheme);
     owner->UpdatePreview(page);
 }
@@ -512,7 +512,7 @@ bool MainWindow::TranslateKeys(MSG& msg) {
 
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 
-const ControlReader& MainWindow::Reader() {
+const PageValues& MainWindow::Reader() {
     impl_->BuildAllPages();
     return impl_->reader;
 }
@@ -527,11 +527,11 @@ void MainWindow::BuildPagesWhenIdle() { PostMessageW(impl_->Hwnd(), kBuildNextPa
 
 void MainWindow::RestoreOfficialValues() {
     for (int page = 1; page <= kPageCount; ++page)
-        if (impl_->built[std::size_t(page)]) impl_->WriteScheme(page, OfficialReader{});
+        if (impl_->built[std::size_t(page)]) impl_->WriteScheme(page, OfficialPageValues{});
     impl_->unbuiltPagesOfficial = true;
 }
 
-void MainWindow::LoadScheme(const ControlReader& scheme) {
+void MainWindow::LoadScheme(const PageValues& scheme) {
     impl_->BuildAllPages();
     for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cfg/control_reader.h"
+#include "cfg/page_values.h"
 #include "scheme/float_text_page.h"
 #include "ui/main_window/main_window_handler.h"
 
@@ -47,7 +47,7 @@ public:
 
     // Reads page values from the live controls, for the harvest; builds the pages not yet
     // built first.
-    const ControlReader& Reader();
+    const PageValues& Reader();
 
     // The pages are built when first needed: page 1 with the window, any other page when it
     // is selected, and all of them before an operation on every page (restore button, save,
@@ -72,7 +72,7 @@ public:
 
     // Writes every value of `scheme` into its control, page by page, refreshing each
     // page's preview. The current page, the game path and the font lists are untouched.
-    void LoadScheme(const ControlReader& scheme);
+    void LoadScheme(const PageValues& scheme);
 
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);

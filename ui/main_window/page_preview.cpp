@@ -1,12 +1,12 @@
 #include "ui/main_window/page_preview.h"
 
 #include "platform/window_text.h"
-#include "ui/main_window/live_control_reader.h"
+#include "ui/main_window/control_page_values.h"
 
 namespace tw::ui {
 
 PreviewStyle ReadPreviewStyle(const ControlDirectory& controls, int page) {
-    const LiveControlReader reader(controls);
+    const ControlPageValues reader(controls);
     PreviewStyle style;
     style.bold = reader.Checked(page, StyleField::Bold);
     style.italic = reader.Checked(page, StyleField::Italic);

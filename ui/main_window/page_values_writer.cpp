@@ -16,7 +16,7 @@ constexpr std::array kBaseOrder = {F::FontName, F::Bold,         F::Italic, F::F
 constexpr std::array kEventOrder = {F::FontName, F::Bold,    F::Italic,       F::FontSize, F::Color,
                                     F::ShadowColor, F::Outline, F::OutlineColor, F::Priority, F::Decay};
 
-void Write(HWND control, int page, StyleField field, const ControlReader& values) {
+void Write(HWND control, int page, StyleField field, const PageValues& values) {
     switch (KindOf(field)) {
         case ValueKind::Text:
             SetWindowTextW(control, WidenAnsi(values.Text(page, field)).c_str());
@@ -32,7 +32,7 @@ void Write(HWND control, int page, StyleField field, const ControlReader& values
 
 }  // namespace
 
-void WritePageValues(const ControlDirectory& controls, int page, const ControlReader& values) {
+void WritePageValues(const ControlDirectory& controls, int page, const PageValues& values) {
     const std::span<const F> order = page == 1 ? std::span<const F>(kBaseOrder) : std::span<const F>(kEventOrder);
     for (F field : order) {
         if (!PageHas(page, field)) continue;

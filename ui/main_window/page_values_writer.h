@@ -2,7 +2,7 @@
 // The one place that writes page values into a page's controls: a restore writes the
 // official scheme through it, and a file read back writes its scheme the same way.
 
-#include "cfg/control_reader.h"
+#include "cfg/page_values.h"
 #include "ui/main_window/control_directory.h"
 
 namespace tw::ui {
@@ -10,6 +10,6 @@ namespace tw::ui {
 // Sets the page's controls from `values` in the fixed order of a restore: font name,
 // bold, italic, size, then the colours, outline and texts. Disabled controls (the
 // shadow colours, page 2's priority) are written like the rest.
-void WritePageValues(const ControlDirectory& controls, int page, const ControlReader& values);
+void WritePageValues(const ControlDirectory& controls, int page, const PageValues& values);
 
 }  // namespace tw::ui

@@ -1,15 +1,16 @@
 #pragma once
-// What the harvest needs from the window: the current value of a page's control.
-// The window supplies the real reader; tests supply fakes.
+// The values of the 21 pages, in the form their controls hold them. Three sources answer:
+// the window's controls (what the harvest reads), the official values, and a file read
+// back; tests supply fakes.
 
 #include "cfg/rgb_text.h"
 #include "scheme/float_text_page.h"
 
 namespace tw {
 
-class ControlReader {
+class PageValues {
 public:
-    virtual ~ControlReader() = default;
+    virtual ~PageValues() = default;
     // Edit text of a text field's box (font name, size, priority, decay, scroll speed), as ANSI bytes.
     virtual Bytes Text(int page, StyleField field) const = 0;
     // Tick state of a flag field's check box.

@@ -1,12 +1,12 @@
 #pragma once
-// A control reader that answers with the official values, as the window shows
+// The page values that answer with the official values, as the window shows
 // them right after a restore: what the restore writes, the harvest reads back.
 
-#include "cfg/control_reader.h"
+#include "cfg/page_values.h"
 
 namespace tw {
 
-class OfficialReader : public ControlReader {
+class OfficialPageValues : public PageValues {
 public:
     Bytes Text(int page, StyleField field) const override;
     bool Checked(int page, StyleField field) const override;

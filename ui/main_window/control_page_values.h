@@ -1,14 +1,14 @@
 #pragma once
 // Reads page values from the main window's real controls.
 
-#include "cfg/control_reader.h"
+#include "cfg/page_values.h"
 #include "ui/main_window/control_directory.h"
 
 namespace tw::ui {
 
-class LiveControlReader : public ControlReader {
+class ControlPageValues : public PageValues {
 public:
-    explicit LiveControlReader(const ControlDirectory& controls) : controls_(controls) {}
+    explicit ControlPageValues(const ControlDirectory& controls) : controls_(controls) {}
     Bytes Text(int page, StyleField field) const override;
     bool Checked(int page, StyleField field) const override;
     Colour ColourOf(int page, StyleField field) const override;

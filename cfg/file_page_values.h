@@ -4,14 +4,14 @@
 
 #include <array>
 
-#include "cfg/control_reader.h"
+#include "cfg/page_values.h"
 
 namespace tw {
 
-class SchemeValues : public ControlReader {
+class FilePageValues : public PageValues {
 public:
     // The official scheme, as the window shows it after a restore.
-    static SchemeValues Official();
+    static FilePageValues Official();
 
     Bytes Text(int page, StyleField field) const override;
     bool Checked(int page, StyleField field) const override;
