@@ -5,7 +5,7 @@ enable_language(RC)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/wine-run --prefix ${CMAKE_BINARY_DIR}/wineprefix)
 
 set(TW_WIN_DEFINITIONS UNICODE _UNICODE NOMINMAX WINVER=0x0601 _WIN32_WINNT=0x0601 _WIN32_IE=0x0800)
-set(TW_WIN_LIBS comctl32 comdlg32 gdi32 user32 uxtheme shell32 shlwapi ole32 oleaut32 uuid advapi32 windowscodecs)
+set(TW_WIN_LIBS comctl32 comdlg32 gdi32 user32 uxtheme shell32 shlwapi ole32 oleaut32 uuid advapi32 windowscodecs gdiplus)
 set(TW_STATIC_LINK -static -static-libgcc -static-libstdc++)
 
 target_compile_definitions(tw_core PUBLIC ${TW_WIN_DEFINITIONS})
@@ -56,6 +56,11 @@ add_executable(tw_shot EXCLUDE_FROM_ALL tools/win/shot.cpp)
 target_compile_definitions(tw_shot PRIVATE ${TW_WIN_DEFINITIONS})
 target_link_libraries(tw_shot PRIVATE tw_warnings comctl32 gdi32 user32 ole32 windowscodecs)
 target_link_options(tw_shot PRIVATE -municode ${TW_STATIC_LINK})
+
+# Battle-preview frames rendered offscreen, as PNG files: tools/make-battle-gif.sh joins them.
+add_executable(tw_battle_frames EXCLUDE_FROM_ALL tools/win/battle_frames.cpp ${TW_RESOURCES})
+target_link_libraries(tw_battle_frames PRIVATE tw_win)
+target_link_options(tw_battle_frames PRIVATE -municode ${TW_STATIC_LINK})
 
 # The tests read the version resource back and compare it with the build's version.
 target_link_libraries(tw_win_tests PRIVATE version)

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,7 @@ namespace tw::test {
 
 struct ActionCounts {
     int save = 0, apply = 0, browse = 0, showUsage = 0, openFontPage = 0, destroyed = 0;
-    int openScheme = 0, loadGameScheme = 0, restoreGameOriginal = 0;
+    int openScheme = 0, loadGameScheme = 0, restoreGameOriginal = 0, battlePreview = 0;
     std::vector<std::wstring> dropped;
 };
 
@@ -78,8 +79,15 @@ public:
         if (opener) opener->Load(*window, path);
     }
 
+    void ShowBattlePreview() override {
+        ++counts.battlePreview;
+        if (showBattlePreview) showBattlePreview();
+    }
+
     ActionCounts counts;
     CreatedSnapshot created;
+    // Set by tests that open the battle preview as the program's handler does.
+    std::function<void()> showBattlePreview;
     bool backupExists = false;
     // Set by tests that open scheme files through the window, as the program's handler does.
     ui::SchemeOpener* opener = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "platform/windows_file_actions.h"
 #include "ui/main_window/main_window.h"
+#include "ui/app/battle_preview_window.h"
 #include "ui/app/program_handler.h"
 
 namespace {
@@ -24,7 +25,7 @@ void EnterProgramFolder() {
 int RunMessageLoop(tw::ui::MainWindow& window) {
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (window.TranslateKeys(msg)) continue;
+        if (tw::ui::TranslateBattlePreviewKeys(msg) || window.TranslateKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -11,6 +11,7 @@ namespace tw::ui {
 
 void ProgramHandler::OnCreated(MainWindow& window) {
     window_ = &window;
+    battleScheme_ = std::make_unique<MainWindowBattleScheme>(window);
     OnMainWindowCreated(window);
 }
 
@@ -54,5 +55,14 @@ void ProgramHandler::RestoreGameOriginal() {
 bool ProgramHandler::GameBackupExists() { return window_ && tw::GameBackupExists(GamePathText(), services_.files); }
 
 void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
+
+}  // namespace tw::ui
+
+namespace tw::ui {
+
+void ProgramHandler::ShowBattlePreview() {
+    if (!window_) return;
+    ui::ShowBattlePreview(window_->Hwnd(), {*battleScheme_, SystemFrameSaveDialog(), services_.messages});
+}
 
 }  // namespace tw::ui

@@ -3,11 +3,14 @@
 // row, the links and the scheme commands. What it needs from outside is handed in, so
 // tests can run it against fakes.
 
+#include <memory>
+
 #include "cfg/file_actions.h"
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "ui/app/file_action_messages.h"
+#include "ui/app/main_window_battle_scheme.h"
 #include "ui/main_window/main_window.h"
 #include "ui/app/scheme_file_dialog.h"
 #include "ui/app/scheme_opener.h"
@@ -43,6 +46,7 @@ public:
     void RestoreGameOriginal() override;
     bool GameBackupExists() override;
     void OpenDroppedFile(const std::wstring& path) override;
+    void ShowBattlePreview() override;
 
 private:
     std::wstring GamePathText() const;
@@ -51,6 +55,7 @@ private:
     ProgramServices services_;
     SchemeOpener opener_;
     MainWindow* window_ = nullptr;
+    std::unique_ptr<MainWindowBattleScheme> battleScheme_;  // made with the window
 };
 
 }  // namespace tw::ui

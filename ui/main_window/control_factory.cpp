@@ -125,6 +125,9 @@ void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font, int 
         case ControlKind::Link:
             AttachLink(hwnd, def.linkColour);
             break;
+        case ControlKind::PreviewLabel:
+            MakePreviewLabelClickable(hwnd, L"点击打开战斗预览 (F5)");
+            break;
         default:
             break;
     }

@@ -26,6 +26,7 @@
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/page_preview.h"
 #include "ui/main_window/page_values_writer.h"
+#include "ui/main_window/shown_page_values.h"
 #include "ui/widgets/preview_label.h"
 #include "ui/main_window/system_menu.h"
 
@@ -45,14 +46,15 @@ constexpr UINT kBuildNextPageMessage = WM_APP + 2;
 // Lets pending input and painting go first before the next page is built.
 constexpr UINT_PTR kBuildLaterTimer = 1;
 
-// The keyboard shortcuts' command, distinct from every control ID.
+// The keyboard shortcuts' commands, distinct from every control ID.
 constexpr WORD kOpenSchemeShortcut = 0x7F01;
+constexpr WORD kBattlePreviewShortcut = 0x7F02;
 
 // Sole owner of the window's shortcut table.
 struct AcceleratorTable {
     HACCEL handle = nullptr;
     AcceleratorTable() {
-        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
+        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}, {FVIRTKEY, VK_F5, kBattlePreviewShortcut}};
         handle = CreateAcceleratorTableW(keys, int(std::size(keys)));
     }
     ~AcceleratorTable() {
@@ -114,6 +116,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     int builtCount = 0;
     bool unbuiltPagesOfficial = false;      // a restore has run since the window was created
     std::vector<std::string> pendingFonts;  // the font list, kept until the last page is built
+    ShownPageValues shown{reader, built, unbuiltPagesOfficial};
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(int page);
@@ -343,8 +346,17 @@ void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
         handler->OpenSchemeFile();
         return;
     }
+    if (!from && code == 1 && id == kBattlePreviewShortcut) {
+        handler->ShowBattlePreview();
+        return;
+    }
     // Only the directory's own controls speak; an ID alone could come from anywhere.
-    if (!from || !controls.SpecOf(from)) return;
+    const ControlSpec* spec = from ? controls.SpecOf(from) : nullptr;
+    if (!spec) return;
+    if (spec->kind == ControlKind::PreviewLabel) {
+        if (code == kPreviewLabelClicked) handler->ShowBattlePreview();
+        return;
+    }
     if (auto field = FieldOfId(id)) OnFieldEvent(field->page, field->field, code);
     else if (auto role = RoleOfId(id)) OnRole(*role, code);
 }
@@ -364,6 +376,7 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
     if (!command) return false;
     switch (*command) {
         case SystemCommand::OpenScheme: handler->OpenSchemeFile(); break;
+        case SystemCommand::BattlePreview: handler->ShowBattlePreview(); break;
         case SystemCommand::LoadGameScheme:
             // The menu greys the item, but WM_SYSCOMMAND can arrive without the menu.
             if (IsWindowEnabled(controls.ApplyButton())) handler->LoadGameScheme();
@@ -516,6 +529,10 @@ const PageValues& MainWindow::Reader() {
     impl_->BuildAllPages();
     return impl_->reader;
 }
+
+const PageValues& MainWindow::ShownValues() const { return impl_->shown; }
+
+int MainWindow::CurrentPage() const { return impl_->CurrentPage(); }
 
 void MainWindow::BuildAllPages() { impl_->BuildAllPages(); }
 

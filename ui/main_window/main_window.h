@@ -49,6 +49,13 @@ public:
     // built first.
     const PageValues& Reader();
 
+    // Reads page values without building a page: a page not built yet reads as what it will
+    // show once built. For the battle preview, which reads them at every frame.
+    const PageValues& ShownValues() const;
+
+    // The page on show, 1 to 21.
+    int CurrentPage() const;
+
     // The pages are built when first needed: page 1 with the window, any other page when it
     // is selected, and all of them before an operation on every page (restore button, save,
     // apply, the harvest). A page built later holds what it would hold had it been built

@@ -34,6 +34,8 @@ public:
     virtual bool GameBackupExists() = 0;
     // A file dropped onto the window.
     virtual void OpenDroppedFile(const std::wstring& path) = 0;
+    // F5, the system menu's battle-preview item or a left click on a page's preview label.
+    virtual void ShowBattlePreview() {}
 };
 
 }  // namespace tw::ui

@@ -15,6 +15,7 @@ constexpr std::array kItems = {
     CommandItem{SystemCommand::OpenScheme, 0x0010, L"打开方案文件(&O)...\tCtrl+O"},
     CommandItem{SystemCommand::LoadGameScheme, 0x0020, L"读取游戏中的方案(&L)"},
     CommandItem{SystemCommand::RestoreGameOriginal, 0x0030, L"还原游戏原文件(&U)..."},
+    CommandItem{SystemCommand::BattlePreview, 0x0040, L"战斗预览(&P)\tF5"},
 };
 
 UINT IdOf(SystemCommand command) {

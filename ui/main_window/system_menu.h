@@ -8,7 +8,7 @@
 
 namespace tw::ui {
 
-enum class SystemCommand { OpenScheme, LoadGameScheme, RestoreGameOriginal };
+enum class SystemCommand { OpenScheme, LoadGameScheme, RestoreGameOriginal, BattlePreview };
 
 // Inserts the commands and a separator above the standard items.
 void AddSchemeCommands(HWND window);

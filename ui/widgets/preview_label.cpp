@@ -1,8 +1,13 @@
 #include "ui/widgets/preview_label.h"
 
+#include <commctrl.h>
+
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
+
+#include <windowsx.h>
 
 #include "cfg/font_size_text.h"
 #include "platform/dc_scope.h"
@@ -42,6 +47,21 @@ struct PreviewLabel : BaseWindow<PreviewLabel> {
     UniqueFont font;             // null: draw in the default GUI font
     int dpi;                     // the window's; points become pixels at it
     std::optional<int> points;   // the last size set, for a change of DPI
+    bool clickable = false;
+    bool pressed = false;        // the left button went down over the label
+    HWND tooltip = nullptr;      // owned: destroyed with the label
+
+    // A click is the button going down and coming up over the label, as for a push button.
+    void OnButtonUp(LPARAM lp) {
+        const bool wasPressed = std::exchange(pressed, false);
+        if (GetCapture() == Hwnd()) ReleaseCapture();
+        RECT client{};
+        GetClientRect(Hwnd(), &client);
+        const POINT at{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+        if (wasPressed && PtInRect(&client, at))
+            SendMessageW(GetParent(Hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Hwnd()), kPreviewLabelClicked),
+                         LPARAM(Hwnd()));
+    }
 
     HFONT DrawingFont() const { return font ? font.get() : DefaultGuiFont(); }
 
@@ -81,7 +101,25 @@ struct PreviewLabel : BaseWindow<PreviewLabel> {
         switch (msg) {
             case WM_DESTROY:
                 font.reset();
+                if (tooltip) DestroyWindow(tooltip);
+                tooltip = nullptr;
                 return 0;
+            case WM_SETCURSOR:
+                if (!clickable || LOWORD(lp) != HTCLIENT) break;
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            case WM_LBUTTONDOWN:
+                if (!clickable) break;
+                pressed = true;
+                SetCapture(Hwnd());
+                return 0;
+            case WM_LBUTTONUP:
+                if (!clickable) break;
+                OnButtonUp(lp);
+                return 0;
+            case WM_CAPTURECHANGED:
+                if (reinterpret_cast<HWND>(lp) != Hwnd()) pressed = false;
+                break;
             case WM_ERASEBKGND:
                 return 1;  // the paint covers the whole client area
             case WM_PAINT:
@@ -134,6 +172,23 @@ void SetPreviewLabelDpi(HWND label, int dpi) {
         state->ChangeFont([&](LOGFONTA& f) { f.lfHeight = height; });
     }
     InvalidateRect(label, nullptr, FALSE);
+}
+
+void MakePreviewLabelClickable(HWND label, const std::wstring& tip) {
+    PreviewLabel* state = PreviewLabel::From(label);
+    if (!state || state->clickable) return;
+    state->clickable = true;
+    state->tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, label, nullptr,
+                                     GetModuleHandleW(nullptr), nullptr);
+    if (!state->tooltip) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = label;
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = const_cast<wchar_t*>(tip.c_str());
+    SendMessageW(state->tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 COLORREF GetPreviewTextColour(HWND label) {

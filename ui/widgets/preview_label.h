@@ -19,6 +19,10 @@ namespace tw::ui {
 
 inline constexpr wchar_t kPreviewLabelClass[] = L"TwPreviewLabel";
 
+// Sent to the parent in a WM_COMMAND (HIWORD(wParam); LOWORD is the label's ID, lParam its
+// window) when the left button is released over a label that was made clickable.
+inline constexpr WORD kPreviewLabelClicked = 0x504C;
+
 // Also decodes the picture from the module's resources, once, for all labels.
 bool RegisterPreviewLabelClass(HINSTANCE instance);
 
@@ -36,6 +40,10 @@ struct PreviewStyle {
 void ApplyPreviewStyle(HWND label, const PreviewStyle& style);
 
 COLORREF GetPreviewTextColour(HWND label);
+
+// Makes the label clickable: the hand cursor over it, `tip` in a tooltip, and a click (left
+// button pressed and released over it) reported to the parent. Its look does not change.
+void MakePreviewLabelClickable(HWND label, const std::wstring& tip);
 
 // Takes the window's new DPI: the font's pixel height follows the size in points, and the
 // picture its DPI's size. A label picks its window's layout DPI up when it is created.

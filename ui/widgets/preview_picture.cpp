@@ -114,6 +114,13 @@ UniqueBitmap DecodeScaledPreviewPicture(HINSTANCE module, SIZE size) {
     return DecodeWithWic(bytes, &size);
 }
 
+UniqueBitmap DecodeLargePreviewPicture(HINSTANCE module) {
+    const ResourceBytes bytes = FindPictureBytes(module, L"PREVIEW_PICTURE_2X");
+    if (!bytes.data || bytes.size == 0) return {};
+    ComScope com;
+    return DecodeWithWic(bytes, nullptr);
+}
+
 PreviewPicture::PreviewPicture(HINSTANCE module) : module_(module), bitmap_(DecodePreviewPicture(module)) {
     if (bitmap_) brush_.reset(CreatePatternBrush(bitmap_.get()));
 }

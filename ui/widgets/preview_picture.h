@@ -20,6 +20,10 @@ SIZE PreviewPictureSize(int dpi);
 // if it is missing or cannot be decoded.
 UniqueBitmap DecodeScaledPreviewPicture(HINSTANCE module, SIZE size);
 
+// The large picture at its own size (twice the small one's), 32-bit top-down; null if it is
+// missing or cannot be decoded.
+UniqueBitmap DecodeLargePreviewPicture(HINSTANCE module);
+
 // The decoded picture and a pattern brush that tiles it from the origin of the DC it fills.
 class PreviewPicture {
 public:
