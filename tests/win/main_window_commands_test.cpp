@@ -46,7 +46,8 @@ TEST_F(MainWindowCommandsTest, SystemMenuStartsWithTheSchemeCommandsAndKeepsTheS
     EXPECT_EQ(MenuText(menu, 0), L"打开方案文件(&O)...\tCtrl+O");
     EXPECT_EQ(MenuText(menu, 1), L"读取游戏中的方案(&L)");
     EXPECT_EQ(MenuText(menu, 2), L"还原游戏原文件(&U)...");
-    EXPECT_TRUE(GetMenuState(menu, 3, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(MenuText(menu, 3), L"战斗预览(&P)\tF5");
+    EXPECT_TRUE(GetMenuState(menu, 4, MF_BYPOSITION) & MF_SEPARATOR);
     EXPECT_NE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), UINT(-1));
     EXPECT_NE(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND), UINT(-1));
     EXPECT_EQ(GetMenu(W().Hwnd()), nullptr) << "the window has no menu bar";
