@@ -45,7 +45,10 @@ NumberRead ReadDecimal(std::string_view text) {
     }
     if (digits == 0 || points > 1) return {Outcome::NotANumber, 0};
     // from_chars wants a digit before the point.
-    const std::string plain = text.front() == '.' ? "0" + std::string(text) : std::string(text);
+    std::string plain;
+    plain.reserve(text.size() + 1);
+    if (text.front() == '.') plain += '0';
+    plain += text;
     double magnitude = 0;
     const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude,
                                               std::chars_format::fixed);
