@@ -372,7 +372,9 @@ std::span<const CfgSlot> CfgSlots() { return TheSlots().slots; }
 std::string_view TextFormatOf(int page) {
     if (page == 1) return {};
     // The line starts after a line end, so "Heal_Text" is not found inside "ManaHeal_Text".
-    const std::string line = "\n" + std::string(Page(page).keyPrefix) + "_Text";
+    std::string line = "\n";
+    line += Page(page).keyPrefix;
+    line += "_Text";
     for (const Row& row : kRows) {
         const std::size_t at = row.piece.find(line);
         if (at == std::string_view::npos) continue;
