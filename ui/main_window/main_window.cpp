@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dpi.h"
+#include "platform/unique_handle.h"
 #include "platform/work_area.h"
 #include "ui/main_window/app_icon.h"
 #include "ui/widgets/base_window.h"
@@ -40,19 +41,10 @@ constexpr UINT kListChosenMessage = WM_APP + 1;
 // The keyboard shortcuts' command, distinct from every control ID.
 constexpr WORD kOpenSchemeShortcut = 0x7F01;
 
-// Sole owner of the window's shortcut table.
-struct AcceleratorTable {
-    HACCEL handle = nullptr;
-    AcceleratorTable() {
-        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
-        handle = CreateAcceleratorTableW(keys, int(std::size(keys)));
-    }
-    ~AcceleratorTable() {
-        if (handle) DestroyAcceleratorTable(handle);
-    }
-    AcceleratorTable(const AcceleratorTable&) = delete;
-    AcceleratorTable& operator=(const AcceleratorTable&) = delete;
-};
+UniqueAcceleratorTable CreateShortcuts() {
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
+    return UniqueAcceleratorTable(CreateAcceleratorTableW(keys, int(std::size(keys))));
+}
 
 // The first file of a drop; the others are ignored, as one scheme fills the pages.
 std::wstring FirstDroppedFile(HDROP drop) {
@@ -92,7 +84,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     MainWindowHandler& handler;
     const HINSTANCE instance;
     bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
-    AcceleratorTable shortcuts;
+    UniqueAcceleratorTable shortcuts = CreateShortcuts();
     ControlDirectory controls;
     ControlPageValues reader{controls};
     LazyPages pages{controls, [this](int page) { CreateControls(page); },
@@ -453,7 +445,7 @@ HWND MainWindow::FieldControl(StyleField field, int page) const { return impl_->
 bool MainWindow::TranslateKeys(MSG& msg) {
     HWND window = impl_->Hwnd();
     if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
-    if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
+    if (impl_->shortcuts && TranslateAcceleratorW(window, impl_->shortcuts.get(), &msg)) return true;
     if (impl_->OnKey(msg)) return true;
     // The arrow keys move between the controls as in a dialog.
     return IsDialogMessageW(window, &msg) != FALSE;
