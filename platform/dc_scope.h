@@ -24,24 +24,6 @@ private:
     HDC dc_;
 };
 
-// A memory DC compatible with the screen, deleted with its owner. Whatever the owner selects
-// into it must be selected out again before the DC goes.
-class MemoryDc {
-public:
-    MemoryDc() : dc_(CreateCompatibleDC(nullptr)) {}
-    ~MemoryDc() {
-        if (dc_) DeleteDC(dc_);
-    }
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-
-    HDC get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
-
-private:
-    HDC dc_;
-};
-
 // SelectObject(dc, object) for the scope; the object that was selected before comes back.
 class SelectedObject {
 public:

@@ -11,6 +11,7 @@
 #include "battle/battle_scene.h"
 #include "platform/dc_scope.h"
 #include "platform/dpi.h"
+#include "platform/unique_handle.h"
 #include "platform/work_area.h"
 #include "ui/app/battle_frame_export.h"
 #include "ui/app/battle_renderer.h"
@@ -114,7 +115,7 @@ struct Preview : BaseWindow<Preview> {
     HWND tooltip = nullptr;
 
     // The back buffer: the scene's pixels, drawn by the renderer, copied to the screen.
-    MemoryDc buffer;
+    UniqueMemoryDc buffer{CreateCompatibleDC(nullptr)};
     HGDIOBJ bufferOriginal = nullptr;
     UniqueBitmap bufferBitmap;
     FramePixels pixels;

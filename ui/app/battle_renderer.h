@@ -13,7 +13,7 @@
 #include "battle/battle_scene.h"
 #include "battle/motion_settings.h"
 #include "cfg/page_values.h"
-#include "platform/dc_scope.h"
+#include "platform/unique_handle.h"
 #include "ui/app/battle_pixels.h"
 #include "ui/app/battle_text.h"
 
@@ -62,7 +62,7 @@ private:
     };
 
     ULONG_PTR gdiplusToken_ = 0;
-    MemoryDc scratch_;  // the glyph outlines are taken in it
+    UniqueMemoryDc scratch_{CreateCompatibleDC(nullptr)};  // the glyph outlines are taken in it
     Picture picture_;
     Picture background_;     // the picture scaled for the last frame's size
     battle::SceneInput backgroundFor_{};

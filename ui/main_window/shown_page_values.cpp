@@ -24,8 +24,8 @@ public:
 const PageValues& ShownPageValues::Source(int page) const {
     static const OfficialPageValues official;
     static const CreatedPageValues created;
-    if (page >= 1 && page <= kPageCount && built_[std::size_t(page)]) return controls_;
-    return unbuiltOfficial_ ? static_cast<const PageValues&>(official) : created;
+    if (pages_.Built(page)) return controls_;
+    return pages_.UnbuiltPagesOfficial() ? static_cast<const PageValues&>(official) : created;
 }
 
 Bytes ShownPageValues::Text(int page, StyleField field) const { return Source(page).Text(page, field); }
