@@ -4,9 +4,11 @@
 
 #include <optional>
 
+#include "cfg/official_page_values.h"
 #include "tests/win/battle_test_values.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_fixture.h"
+#include "tests/win/quiet_handler.h"
 #include "ui/app/battle_preview_window.h"
 #include "ui/app/main_window_battle_scheme.h"
 #include "ui/main_window/system_menu.h"
@@ -234,6 +236,35 @@ TEST_F(BattlePreviewWindowTest, FiftyOpensAndClosesLeaveTheGdiObjectsAsTheyWere)
     }
     EXPECT_GT(counter.Created(), 0) << "the counter sees the window's objects";
     EXPECT_EQ(counter.Balance(), 0);
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// A window that builds only page 1: the preview reads the other pages as they will show
+// once built, and reading them builds nothing.
+TEST(BattlePreviewShownValuesTest, PagesNotBuiltReadAsTheyWillShowWithoutBeingBuilt) {
+    QuietHandler handler;  // builds nothing in the created event
+    std::unique_ptr<ui::MainWindow> window = ui::MainWindow::Create(GetModuleHandleW(nullptr), handler);
+    ASSERT_NE(window, nullptr);
+    const PageValues& shown = window->ShownValues();
+    // Before any restore a page is built as the window creates it.
+    EXPECT_EQ(shown.Text(7, StyleField::FontName), "Arial");
+    EXPECT_EQ(shown.Text(7, StyleField::FontSize), "");
+    window->RestoreOfficialValues();
+    const OfficialPageValues official;
+    for (int page = 2; page <= kPageCount; ++page) {
+        EXPECT_EQ(shown.Text(page, StyleField::FontSize), official.Text(page, StyleField::FontSize)) << page;
+        EXPECT_EQ(shown.ColourOf(page, StyleField::Color), official.ColourOf(page, StyleField::Color)) << page;
+        EXPECT_EQ(shown.Checked(page, StyleField::Outline), official.Checked(page, StyleField::Outline)) << page;
+        EXPECT_FALSE(window->PageBuilt(page)) << "reading built page " << page;
+    }
+    // A built page answers from its controls.
+    SetWindowTextW(window->FieldControl(StyleField::Decay, 1), L"3.5");
+    EXPECT_EQ(shown.Text(1, StyleField::Decay), "3.5");
 }
 
 }  // namespace
