@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "cfg/official_page_values.h"
+#include "platform/text.h"
 #include "tests/win/battle_test_values.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/quiet_handler.h"
+#include "tests/win/temp_folder.h"
 #include "ui/app/battle_preview_window.h"
 #include "ui/app/main_window_battle_scheme.h"
 #include "ui/main_window/system_menu.h"
@@ -17,16 +19,21 @@
 namespace tw::test {
 namespace {
 
-class NoSaveDialog final : public ui::FrameSaveDialog {
+class FakeSaveDialog final : public ui::FrameSaveDialog {
 public:
-    std::optional<std::wstring> Choose(HWND) override { return std::nullopt; }
+    std::optional<std::wstring> Choose(HWND) override { return answer; }
+    std::optional<std::wstring> answer;  // nothing: the user cancels
 };
 
 class SilentBoxes final : public MessageBoxes {
 public:
-    void Inform(HWND, std::wstring_view, std::wstring_view, BoxIcon) override { ++informed; }
+    void Inform(HWND, std::wstring_view text, std::wstring_view, BoxIcon) override {
+        ++informed;
+        said = text;
+    }
     bool AskYesNo(HWND, std::wstring_view, std::wstring_view) override { return false; }
     int informed = 0;
+    std::wstring said;
 };
 
 int CountPreviews() {
@@ -45,9 +52,17 @@ int CountPreviews() {
 // One frame now, as the frame timer gives it.
 void Tick(HWND preview) { SendMessageW(preview, WM_TIMER, 1, 0); }
 
-bool PressPreviewKey(WPARAM key) {
+bool PressPreviewKey(WPARAM key, bool control = false) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE before = keys[VK_CONTROL];
+    keys[VK_CONTROL] = control ? 0x80 : 0;
+    SetKeyboardState(keys);
     MSG msg{ui::OpenBattlePreview(), WM_KEYDOWN, key, 0, 0, {}};
-    return ui::TranslateBattlePreviewKeys(msg);
+    const bool handled = ui::TranslateBattlePreviewKeys(msg);
+    keys[VK_CONTROL] = before;
+    SetKeyboardState(keys);
+    return handled;
 }
 
 void ClosePreview() {
@@ -77,7 +92,7 @@ protected:
     }
 
     std::unique_ptr<ui::MainWindowBattleScheme> scheme_;
-    NoSaveDialog saveDialog_;
+    FakeSaveDialog saveDialog_;
     SilentBoxes boxes_;
 };
 
@@ -211,6 +226,24 @@ TEST_F(BattlePreviewWindowTest, KeysSetTheSpeedAndEscCloses) {
     PumpMessages();
     EXPECT_EQ(ui::OpenBattlePreview(), nullptr);
     EXPECT_FALSE(IsWindow(preview));
+}
+
+TEST_F(BattlePreviewWindowTest, CtrlSSavesTheFrameAndSaysSoWhenItCannot) {
+    PressF5();
+    ASSERT_NE(ui::OpenBattlePreview(), nullptr);
+    TempFolder folder(L"tw_battle_save");
+    saveDialog_.answer = folder.Path() + L"\\frame.png";
+    ASSERT_TRUE(PressPreviewKey('S', true));
+    EXPECT_NE(GetFileAttributesW(saveDialog_.answer->c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(boxes_.informed, 0) << NarrowUtf8(boxes_.said);
+    saveDialog_.answer = folder.Path();  // a folder at the chosen name
+    ASSERT_TRUE(PressPreviewKey('S', true));
+    EXPECT_EQ(boxes_.informed, 1);
+    EXPECT_NE(boxes_.said.find(folder.Path()), std::wstring::npos) << "the box names the path";
+    EXPECT_TRUE(GetFileAttributesW(folder.Path().c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    saveDialog_.answer.reset();  // cancelled: nothing said
+    ASSERT_TRUE(PressPreviewKey('S', true));
+    EXPECT_EQ(boxes_.informed, 1);
 }
 
 TEST_F(BattlePreviewWindowTest, TheStripNamesTheValuesItReplaced) {
