@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,12 +100,86 @@ bool RunningUnderWine() {
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// Whether this runs in a Wine prefix that tools/wine-run made: it marks a prefix it has set up
+// with `.tw-ready`. A player's own prefix, where the game may be installed, has no such file.
+bool InTheScriptsWinePrefix() {
+    if (!RunningUnderWine()) return false;
+    wchar_t prefix[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || prefix[0] != L'/') return false;
+    // The prefix is a host path; Wine's Z: drive is the host's root.
+    const std::wstring marker = L"Z:" + std::wstring(prefix) + L"/.tw-ready";
+    const DWORD attributes = GetFileAttributesW(marker.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool KeyExists(HKEY root, const wchar_t* key, REGSAM view) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, key, 0, KEY_READ | view, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+// What the registry held at the game's key before the test wrote there, put back afterwards:
+// its values and subkeys are copied aside under the current user's key and copied back, and
+// the keys the test created are removed.
+class SavedGameKey {
+public:
+    SavedGameKey()
+        : parentExisted_(KeyExists(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY)),
+          keyExisted_(KeyExists(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY)) {
+        if (!keyExisted_) return;
+        HKEY key = nullptr, copy = nullptr;
+        RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, KEY_READ | KEY_WOW64_32KEY, &key) ==
+                ERROR_SUCCESS &&
+            RegCreateKeyExW(HKEY_CURRENT_USER, kCopy, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &copy, nullptr) ==
+                ERROR_SUCCESS)
+            saved_ = RegCopyTreeW(key, nullptr, copy) == ERROR_SUCCESS;
+        if (key) RegCloseKey(key);
+        if (copy) RegCloseKey(copy);
+    }
+    ~SavedGameKey() {
+        if (keyExisted_) {
+            if (!saved_) return;  // nothing to put back: leave what is there
+            HKEY key = nullptr, copy = nullptr;
+            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
+                              &key) == ERROR_SUCCESS &&
+                RegOpenKeyExW(HKEY_CURRENT_USER, kCopy, 0, KEY_READ, &copy) == ERROR_SUCCESS) {
+                RegDeleteTreeW(key, nullptr);
+                if (RegCopyTreeW(copy, nullptr, key) == ERROR_SUCCESS) RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
+            }
+            if (key) RegCloseKey(key);
+            if (copy) RegCloseKey(copy);
+            return;
+        }
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
+        if (!parentExisted_) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY, 0);
+    }
+    SavedGameKey(const SavedGameKey&) = delete;
+    SavedGameKey& operator=(const SavedGameKey&) = delete;
+
+    // False when a key that was there could not be copied aside: then the test must not write.
+    bool Safe() const { return !keyExisted_ || saved_; }
+
+private:
+    static constexpr const wchar_t* kParent = L"Software\\Tencent";
+    static constexpr const wchar_t* kCopy = L"Software\\TintwrightTestSavedGameKey";
+    const bool parentExisted_;
+    const bool keyExisted_;
+    bool saved_ = false;
+};
+
 class EndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
         // The program reads the game's own registry key, which this test has to write. It does
-        // so only in the build's Wine prefix, never on a Windows machine that may hold the game.
-        if (!RunningUnderWine()) GTEST_SKIP() << "writes the game's registry key: only in the test's Wine prefix";
+        // so only in the scripts' Wine prefix, never on a Windows machine or in a player's own
+        // prefix that may hold the game, and it puts back what the key held.
+        if (!InTheScriptsWinePrefix())
+            GTEST_SKIP() << "writes the game's registry key: only in the Wine prefix tools/wine-run makes";
+        savedKey_.emplace();
+        ASSERT_TRUE(savedKey_->Safe()) << "the game's registry key could not be saved";
         owner_ = true;
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
@@ -139,8 +214,7 @@ protected:
             CloseHandle(process_.hProcess);
             CloseHandle(process_.hThread);
         }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
+        savedKey_.reset();
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg.bak").c_str());  // the apply kept the old file
         for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
@@ -158,6 +232,7 @@ protected:
                               &process_) != FALSE;
     }
 
+    std::optional<SavedGameKey> savedKey_;
     bool owner_ = false;  // SetUp ran to the point of writing the key and the folders
     std::wstring root_, game_, defaults_;
     PROCESS_INFORMATION process_{};
