@@ -2,9 +2,12 @@
 // font lists filled, the scheme applied into the game folder through the apply button.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +84,25 @@ std::vector<HWND> Descendants(HWND parent, const wchar_t* cls, const wchar_t* te
         },
         reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// Presses the keys in order and lets them go in reverse, as the user's keyboard would send them.
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        inputs.push_back(down);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        INPUT up{};
+        up.type = INPUT_KEYBOARD;
+        up.ki.wVk = *key;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(up);
+    }
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
 std::vector<std::string> ComboItems(HWND combo) {
@@ -264,6 +286,14 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     EXPECT_EQ(WindowText(box), L"Oh ye 成功了");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+    // The box has no owner; once it is gone the keyboard reaches the main window again, with
+    // no click: Ctrl+Tab turns to the next page.
+    HWND tab = Descendants(main, WC_TABCONTROLW).at(0);
+    const LRESULT pageBefore = SendMessageW(tab, TCM_GETCURSEL, 0, 0);
+    PressKeys({VK_CONTROL, VK_TAB});
+    EXPECT_TRUE(WaitFor([&] { return SendMessageW(tab, TCM_GETCURSEL, 0, 0) == pageBefore + 1; }, 5s))
+        << "a key pressed after the box did not reach the main window";
 
     const auto official = test::ReadFileBytes(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
     ASSERT_TRUE(official);
