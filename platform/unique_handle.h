@@ -51,11 +51,15 @@ struct DestroyAcceleratorHandle {
 struct DeleteMemoryDc {
     void operator()(HDC dc) const { DeleteDC(dc); }
 };
+struct CloseRegistryKey {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
 
 using UniqueIcon = UniqueHandle<HICON, DestroyIconHandle>;
 using UniqueTheme = UniqueHandle<HTHEME, CloseThemeHandle>;
 using UniqueAcceleratorTable = UniqueHandle<HACCEL, DestroyAcceleratorHandle>;
 // A DC made with CreateCompatibleDC; one from GetDC belongs to WindowDc (dc_scope.h).
 using UniqueMemoryDc = UniqueHandle<HDC, DeleteMemoryDc>;
+using UniqueRegistryKey = UniqueHandle<HKEY, CloseRegistryKey>;
 
 }  // namespace tw
