@@ -26,6 +26,7 @@ std::wstring_view ReasonOf(FileReadFailure failure) {
 std::wstring_view ReasonOf(CfgRefusal refusal) {
     switch (refusal) {
         case CfgRefusal::TooBig: return ReasonOf(FileReadFailure::TooBig);
+        case CfgRefusal::Empty: return L"文件是空的,里面没有任何设置。";
         case CfgRefusal::NotText: return L"这不是文本文件。";
         case CfgRefusal::NoSection: return L"文件中没有 [FloatingText] 段,不是方案文件。";
         case CfgRefusal::NoKeys: return L"文件的 [FloatingText] 段中没有任何一项浮动文字设置。";
