@@ -21,6 +21,9 @@ struct CfgSlot {
 // key, so it is not among them), keys taken from the page table.
 std::span<const CfgSlot> CfgSlots();
 
+// How every text the program builds begins.
+inline constexpr std::string_view kCfgTextStart = "[NetConfig]\r\n";
+
 // The fixed template with the 192 values of `texts` inserted byte for byte;
 // CR LF between lines, no line end after the last one.
 Bytes BuildCfgText(const SchemeTexts& texts);
