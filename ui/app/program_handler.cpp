@@ -59,6 +59,9 @@ bool ProgramHandler::GameBackupExists() {
     return window_ && tw::GameOriginalOf(GamePathText(), services_.files) != GameOriginal::NotRecorded;
 }
 
-void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
+// One scheme fills the pages: the first file is read, and its box says the rest were not.
+void ProgramHandler::OpenDroppedFiles(const std::vector<std::wstring>& paths) {
+    opener_.Load(*window_, paths.front(), paths.size() - 1);
+}
 
 }  // namespace tw::ui
