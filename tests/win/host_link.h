@@ -22,8 +22,6 @@ inline std::string HostPath(const std::wstring& path) {
     return out;
 }
 
-inline bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll"), "wine_get_version") != nullptr; }
-
 // True when an entry, a dangling link included, stands at the name.
 inline bool EntryListed(const std::wstring& path) {
     WIN32_FIND_DATAW found;

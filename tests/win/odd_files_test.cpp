@@ -13,6 +13,7 @@
 #include "cfg/harvest.h"
 #include "cfg/official_page_values.h"
 #include "platform/windows_file_actions.h"
+#include "platform/wine.h"
 #include "tests/win/file_bytes.h"
 #include "tests/win/host_link.h"
 #include "tests/win/temp_folder.h"
@@ -56,7 +57,7 @@ protected:
 };
 
 TEST_F(OddFilesTest, ALinkAtTheBakNameRefusesTheApplyAndIsNeverRestoredFrom) {
-    if (!UnderWine()) GTEST_SKIP() << "links are made with the host's ln -s";
+    if (!RunningUnderWine()) GTEST_SKIP() << "links are made with the host's ln -s";
     const std::wstring document = LinkToDocument(backup_, kDocument, L"documents\\notes.txt");
     EXPECT_EQ(files_.Inspect(backup_), EntryState::Other);
     EXPECT_EQ(Apply(), FileOutcome::BackupFailed);
@@ -79,7 +80,7 @@ TEST_F(OddFilesTest, ALinkAtTheBakNameRefusesTheApplyAndIsNeverRestoredFrom) {
 // and a rename onto it replaces the link; on Windows it shows as a reparse point and the
 // apply is refused. Either way nothing is ever written where it points.
 TEST_F(OddFilesTest, ALinkToNothingAtTheBakNameLeavesNothingWrittenThroughIt) {
-    if (!UnderWine()) GTEST_SKIP() << "links are made with the host's ln -s";
+    if (!RunningUnderWine()) GTEST_SKIP() << "links are made with the host's ln -s";
     const std::wstring nowhere = folder_.Write(L"documents\\not there.txt", "x");
     ASSERT_TRUE(MakeHostLink(nowhere, backup_));
     DeleteFileW(nowhere.c_str());  // a regular file: the link now points at nothing
@@ -92,7 +93,7 @@ TEST_F(OddFilesTest, ALinkToNothingAtTheBakNameLeavesNothingWrittenThroughIt) {
 }
 
 TEST_F(OddFilesTest, LinksAtTemporaryNamesAreSkippedAndLeftAlone) {
-    if (!UnderWine()) GTEST_SKIP() << "links are made with the host's ln -s";
+    if (!RunningUnderWine()) GTEST_SKIP() << "links are made with the host's ln -s";
     struct Link {
         std::wstring name, document;
     };
@@ -161,7 +162,7 @@ TEST_F(OddFilesTest, InspectTellsRegularFilesFromEverythingElse) {
     HANDLE held = CreateFileW(target_.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(files_.Inspect(target_), EntryState::File) << "held without sharing, as the game holds it";
     CloseHandle(held);
-    if (UnderWine()) {
+    if (RunningUnderWine()) {
         const std::wstring link = folder_.Path() + L"\\link.cfg";
         ASSERT_TRUE(MakeHostLink(target_, link));
         EXPECT_EQ(files_.Inspect(link), EntryState::Other);
