@@ -8,7 +8,7 @@ namespace tw {
 enum class NameCheck {
     Itself,     // the name's own entry: no symbolic link or junction on its last step
     Elsewhere,  // opening the name reaches another file: a link, whatever it points at
-    Unknown,    // it could not be opened to tell
+    Unknown,    // it could not be opened, or the file system gave no final path
 };
 
 // Opens the entry and compares GetFinalPathNameByHandleW with the final path of its

@@ -87,14 +87,14 @@ bool WindowsFileActions::RemoveFile(const std::wstring& path) { return DeleteFil
 // A file counts only when it stands at exactly that name. The attributes show a link on
 // Windows, but under Wine a symbolic link looks like the plain file it points at, and
 // removing it removes that file; opening the name and asking where it led shows both.
-// Opening for attributes alone succeeds even while the game holds its file without
-// sharing; an entry that cannot be opened so is not trusted.
+// Where the file system cannot say (some network redirectors give no final path), the
+// attributes decide, which on Windows still show a link for what it is.
 EntryState WindowsFileActions::Inspect(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return EntryState::Missing;
     if (attributes & (FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) return EntryState::Other;
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryState::Folder;
-    if (CheckOwnName(path) != NameCheck::Itself) return EntryState::Other;
+    if (CheckOwnName(path) == NameCheck::Elsewhere) return EntryState::Other;
     if (attributes & FILE_ATTRIBUTE_READONLY) return EntryState::ReadOnlyFile;
     return EntryState::File;
 }
