@@ -24,6 +24,14 @@ std::span<const CfgSlot> CfgSlots();
 // How every text the program builds begins.
 inline constexpr std::string_view kCfgTextStart = "[NetConfig]\r\n";
 
+// The text format the template gives page N's kind, the quoted part of its "<prefix>_Text"
+// line (page 2: "-%d"); empty for page 1, which has none.
+std::string_view TextFormatOf(int page);
+
+// The number the template writes after "maxItems =": how many floating texts the game
+// keeps alive at once.
+int TemplateMaxItems();
+
 // The fixed template with the 192 values of `texts` inserted byte for byte;
 // CR LF between lines, no line end after the last one.
 Bytes BuildCfgText(const SchemeTexts& texts);
