@@ -50,6 +50,10 @@ class NoDialog final : public ui::SchemeFileDialog {
 public:
     std::optional<std::wstring> Choose(HWND, const std::wstring&) override { return std::nullopt; }
 };
+class NoSaveDialog final : public ui::SchemeSaveDialog {
+public:
+    std::optional<std::wstring> Choose(HWND, const std::wstring&) override { return std::nullopt; }
+};
 
 const std::string kOldBytes = "[General]\r\nthe game's own settings\r\n";
 const Shown kHeldBox{nullptr, L"修改失败,是不是你游戏正在运行?", L"失败了", false};
@@ -82,7 +86,7 @@ public:
 class ProgramHandlerFilesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_, folders_, shell_});
+        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_, saveDialog_, folders_, shell_});
         window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *handler_);
     }
     static void TearDownTestSuite() {
@@ -139,6 +143,7 @@ protected:
 
     static inline RecordingBoxes boxes_;
     static inline NoDialog dialog_;
+    static inline NoSaveDialog saveDialog_;
     static inline GivenFolder folders_;
     static inline RecordingShell shell_;
     static inline WindowsFileActions files_;

@@ -38,6 +38,7 @@ void SchemeOpener::Load(MainWindow& window, const std::wstring& path) {
     const CfgReading reading = ReadCfgText(file.bytes, codePage_);
     if (reading.refusal != CfgRefusal::None) return show(RefusedMessage(path, reading.refusal));
     window.LoadScheme(reading.values);
+    if (read_) read_(path);
     if (const std::optional<SchemeMessage> message = ReadMessage(path, reading)) show(*message);
 }
 

@@ -3,6 +3,7 @@
 // or a dropped one. The whole file is read and accepted before any control changes;
 // a refused file leaves the pages exactly as they were.
 
+#include <functional>
 #include <string>
 
 #include "platform/message_box.h"
@@ -26,10 +27,14 @@ public:
     // Reads `path` into the pages, or says in a box why it cannot.
     void Load(MainWindow& window, const std::wstring& path);
 
+    // Called with the path of every file read into the pages.
+    void OnRead(std::function<void(const std::wstring& path)> read) { read_ = std::move(read); }
+
 private:
     MessageBoxes& messages_;
     SchemeFileDialog& dialog_;
     SystemCodePage codePage_;
+    std::function<void(const std::wstring& path)> read_;
 };
 
 }  // namespace tw::ui
