@@ -13,37 +13,13 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
+#include "tests/win/recording_boxes.h"
 #include "ui/app/font_download.h"
 #include "ui/app/program_handler.h"
 #include "ui/main_window/system_menu.h"
 
 namespace tw::test {
 namespace {
-
-struct Shown {
-    HWND owner;
-    std::wstring text, title;
-    bool question;
-    bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << (s.question ? "question" : "box") << " owner=" << s.owner << " " << testing::PrintToString(s.title) << " "
-        << testing::PrintToString(s.text);
-}
-
-class RecordingBoxes final : public MessageBoxes {
-public:
-    void Inform(HWND owner, std::wstring_view text, std::wstring_view title, BoxIcon) override {
-        shown.push_back({owner, std::wstring(text), std::wstring(title), false});
-    }
-    bool AskYesNo(HWND owner, std::wstring_view text, std::wstring_view title) override {
-        shown.push_back({owner, std::wstring(text), std::wstring(title), true});
-        return answerYes;
-    }
-    std::vector<Shown> shown;
-    bool answerYes = false;
-};
 
 // Never used by these tests: the scheme commands are not what they try.
 class NoDialog final : public ui::SchemeFileDialog {
