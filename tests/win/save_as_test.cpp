@@ -113,7 +113,7 @@ TEST_F(SaveAsTest, WritesTheSaveButtonsBytesSilentlyAndStartsWhereTheLastSchemeW
     // Where it starts: the folder of the last scheme written (the save button, save as) or read.
     SaveAs(chosen);
     const std::wstring readFrom = elsewhere_.Write(L"sub\\read.cfg", *written);
-    handler_->OpenDroppedFile(readFrom);
+    handler_->OpenDroppedFiles({readFrom});
     SaveAs(chosen);
     SaveAs(chosen);
     ASSERT_EQ(save_.starts.size(), 4u);

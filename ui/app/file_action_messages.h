@@ -26,8 +26,10 @@ std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outc
 // The box after a save-as that failed: names the file and the cause.
 std::wstring SaveAsFailure(std::wstring_view path, FileOutcome outcome);
 
-// The Yes/No question before a restore, naming the game's file by its path.
+// The Yes/No question before a restore, naming the game's file by its path: the kept
+// original goes back, or, where the game had no file before, the program's file goes.
 std::wstring RestoreQuestion(std::wstring_view gameCfgPath);
+std::wstring RemoveProgramFileQuestion(std::wstring_view gameCfgPath);
 inline constexpr std::wstring_view kRestoreQuestionTitle = L"还原游戏原文件";
 
 }  // namespace tw::ui
