@@ -8,9 +8,9 @@
 namespace tw::battle {
 namespace {
 
-// Texts start a little apart around their anchor, as hits from slightly different angles do.
-constexpr double kJitterX = 20;  // px at 96 DPI, either side
-constexpr double kJitterY = 6;
+// Texts start a little apart around their lane, as hits from slightly different angles do.
+constexpr double kJitterX = 14;  // px at 96 DPI, either side
+constexpr double kJitterY = 5;
 constexpr std::uint64_t kSeed = 0x7467a3c51d2b9e01ULL;
 
 // A text of the scene while the model works out who lives.
@@ -117,11 +117,12 @@ std::vector<LiveText> SceneAt(const MotionSettings& settings, const SceneInput& 
     for (const Born& b : alive) {
         const std::uint64_t id = static_cast<std::uint64_t>(b.loop) * loop.size() + b.slot;
         const auto [jx, jy] = Jitter(id);
-        const Point start = anchors[AnchorOf(b.page) == Anchor::Target ? 1 : 0];
+        const Point anchor = anchors[AnchorOf(b.page) == Anchor::Target ? 1 : 0];
+        const Lane lane = LaneOf(b.page);
         const double age = in.t - b.at, life = LifeOf(settings, b.page);
         scene.push_back({b.page, KindText(b.page, static_cast<std::uint32_t>(id)),
-                         start.x + jx * kJitterX * dpiScale,
-                         start.y + jy * kJitterY * dpiScale - RiseAt(age, settings.scrollSpeed, in.dpi),
+                         anchor.x + (lane.dx + jx * kJitterX) * dpiScale,
+                         anchor.y + (lane.dy + jy * kJitterY) * dpiScale - RiseAt(age, settings.scrollSpeed, in.dpi),
                          OpacityAt(age, life), ScaleAt(IsCritical(b.page), age), age, life, id});
     }
     return scene;

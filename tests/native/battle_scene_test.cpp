@@ -122,6 +122,20 @@ TEST(BattleScene, TheSameInputGivesTheSameFrame) {
     }
 }
 
+TEST(BattleScene, TextsOfOneKindScatterAroundTheirLane) {
+    const MotionSettings s = Roomy();
+    const std::vector<Spawn>& loop = LoopSpawns({});
+    std::set<double> starts;
+    for (const Spawn& sp : loop) {
+        if (sp.page != 2) continue;
+        const auto text = Find(At(s, kLoopSeconds + sp.at), loop.size() + sp.slot);
+        ASSERT_TRUE(text);
+        starts.insert(text->x);
+    }
+    EXPECT_GT(starts.size(), 10u);
+    EXPECT_GT(*starts.rbegin() - *starts.begin(), 14);
+}
+
 TEST(BattleScene, TheFightIsNeverEmptyForLong) {
     const MotionSettings s = OfficialMotionSettings();
     for (double t = 12; t < 24; t += 0.25) EXPECT_FALSE(At(s, t).empty()) << t;
