@@ -81,6 +81,16 @@ TEST(BattleScene, ATextLivesExactlyItsDecayTime) {
     }
 }
 
+TEST(BattleScene, ADecayOfZeroShowsNothingOfThatKindAndALongOneOutlivesALoop) {
+    MotionSettings s = Roomy();
+    s.decay[2] = 0;
+    s.decay[14] = 30;
+    const Known levelUp = FirstOf(14);
+    for (double t = 12; t < 24; t += 0.1)
+        for (const LiveText& text : At(s, t)) EXPECT_NE(text.page, 2) << t;
+    EXPECT_TRUE(Find(At(s, levelUp.born + 29.9), levelUp.id));
+}
+
 TEST(BattleScene, ATextRisesByTheScrollSpeedInASecondScaledByTheDpi) {
     const struct {
         double speed;
