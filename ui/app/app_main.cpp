@@ -8,6 +8,7 @@
 
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
+#include "platform/startup_timeline.h"
 #include "platform/windows_file_actions.h"
 #include "ui/main_window/main_window.h"
 #include "ui/app/program_handler.h"
@@ -23,7 +24,10 @@ void EnterProgramFolder() {
 
 int RunMessageLoop(tw::ui::MainWindow& window) {
     MSG msg;
+    bool first = true;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (first) tw::MarkStartupPhase("first message served");
+        first = false;
         if (window.TranslateKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -37,6 +41,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     OleInitialize(nullptr);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    tw::MarkStartupPhase("OLE and common controls");
     EnterProgramFolder();
 
     tw::SchemeTexts texts;
@@ -55,7 +60,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
         return 1;
     }
     ShowWindow(window->Hwnd(), show);
+    tw::MarkStartupPhase("shown");
     UpdateWindow(window->Hwnd());
+    tw::MarkStartupPhase("first paint done");
     window->BuildPagesWhenIdle();
     const int result = RunMessageLoop(*window);
     window.reset();
