@@ -77,7 +77,7 @@ add_executable(Tintwright_timeline WIN32 EXCLUDE_FROM_ALL ui/app/app_main.cpp be
 add_executable(Tintwright_floor WIN32 EXCLUDE_FROM_ALL bench/win/launched/first_paint_floor.cpp ${TW_RESOURCES})
 foreach(launched Tintwright_timeline Tintwright_floor)
   target_link_libraries(${launched} PRIVATE tw_win)
-  target_link_options(${launched} PRIVATE -municode -mwindows ${TW_STATIC_LINK})
+  target_link_options(${launched} PRIVATE -municode -mwindows ${TW_STATIC_LINK} $<$<CONFIG:Release>:-s>)
 endforeach()
 add_dependencies(bench_startup_timeline Tintwright Tintwright_timeline Tintwright_floor)
 add_dependencies(bench_lazy_pages_bench Tintwright_floor)
