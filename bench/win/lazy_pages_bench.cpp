@@ -162,12 +162,12 @@ int wmain(int argc, wchar_t** argv) {
     std::wstring before = ExeFolder() + L"before\\Tintwright.exe";
     if (argc > 2 && std::wstring(argv[1]) == L"--before") before = argv[2];
     TimeLaunches(before);
-    // The program initialises OLE before its window; the floor does not.
+    // The program sets OLE up once it has answered its first messages; the floor never does.
     const auto start = Clock::now();
     OleInitialize(nullptr);
     const double ole = MsSince(start);
     TimeInProcess();
-    std::printf("  OleInitialize, which the floor leaves out   %7.1f ms\n", ole);
+    std::printf("  OleInitialize, after the first answer       %7.1f ms\n", ole);
     OleUninitialize();
     return 0;
 }
