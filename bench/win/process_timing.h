@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "scheme/float_text_page.h"
+#include "tests/win/page_groups.h"
 
 namespace tw::bench {
 
@@ -68,17 +69,6 @@ struct Launch {
     double allPages = -1;  // process start to 21 page group boxes in the tab control
 };
 
-inline int PageGroups(HWND tab) {
-    int groups = 0;
-    for (HWND child = GetWindow(tab, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[16] = {};
-        GetClassNameW(child, name, 16);
-        if (_wcsicmp(name, L"Button") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
-            ++groups;
-    }
-    return groups;
-}
-
 // The program shows its window and paints it at once (UpdateWindow) before it enters its
 // message loop, so the first paint lies between the window being shown and its thread
 // answering a message sent from here; the latter also waits for a page being built in idle
@@ -103,7 +93,7 @@ inline Launch TimeLaunch(const std::wstring& commandLine, bool waitForPages) {
         result.serving = msSince(start);
         HWND tab = FindWindowExW(found, nullptr, WC_TABCONTROLW, nullptr);
         while (waitForPages && tab && Clock::now() - start < std::chrono::seconds(30)) {
-            if (PageGroups(tab) == kPageCount) {
+            if (test::PageGroupBoxes(tab) == kPageCount) {
                 result.allPages = msSince(start);
                 break;
             }

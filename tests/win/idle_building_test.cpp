@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "scheme/float_text_page.h"
+#include "tests/win/page_groups.h"
 #include "tests/win/quiet_handler.h"
 #include "ui/app/start_up.h"
 #include "ui/main_window/main_window.h"
@@ -39,18 +40,6 @@ int BuiltPages(const ui::MainWindow& w) {
     int built = 0;
     for (int page = 1; page <= kPageCount; ++page) built += w.PageBuilt(page);
     return built;
-}
-
-// Pages begun so far, readable from any thread: a page's group box is its first control.
-int PagesBegun(HWND tab) {
-    int groups = 0;
-    for (HWND child = GetWindow(tab, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[16] = {};
-        GetClassNameW(child, name, 16);
-        if (_wcsicmp(name, L"Button") == 0 && (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
-            ++groups;
-    }
-    return groups;
 }
 
 // What the window's thread saw when it served a probe: the time and the pages built by then.
@@ -116,14 +105,14 @@ TEST(IdleBuilding, AKeyAndASentMessageAreServedBetweenTwoPages) {
     // Takes turns: a message sent to the probe window, then a key pressed, until every page exists.
     std::thread sender([&] {
         while (!allBuilt) {
-            int begun = PagesBegun(tab);
+            int begun = PageGroupBoxes(tab);
             double asked = NowMs();
             DWORD_PTR ignored = 0;
             if (SendMessageTimeoutW(probe.hwnd, WM_APP, 0, 0, SMTO_NORMAL, 5000, &ignored) && begun < kPageCount)
                 sentWaits.push_back({sentServed.at - asked, sentServed.pages - begun - 1});
             if (allBuilt) break;
 
-            begun = PagesBegun(tab);
+            begun = PageGroupBoxes(tab);
             INPUT keys[2]{};
             for (INPUT& key : keys) {
                 key.type = INPUT_KEYBOARD;
