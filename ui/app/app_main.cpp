@@ -8,6 +8,7 @@
 
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
+#include "platform/startup_timeline.h"
 #include "platform/windows_file_actions.h"
 #include "ui/main_window/main_window.h"
 #include "ui/app/battle_preview_window.h"
@@ -22,9 +23,33 @@ void EnterProgramFolder() {
     if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
-int RunMessageLoop(tw::ui::MainWindow& window) {
+// OLE for the user-interface thread, which the dialogs and the shell's open need; the first
+// paint does not. Balanced at the end when it was set up.
+class OleForThread {
+public:
+    void SetUp() {
+        if (!ready_) ready_ = SUCCEEDED(OleInitialize(nullptr));
+    }
+    ~OleForThread() {
+        if (ready_) OleUninitialize();
+    }
+
+private:
+    bool ready_ = false;
+};
+
+// Start-up work the first paint does not show waits until the thread has answered what the
+// system and other programs sent it while it started: the first message taken from the queue
+// comes after those, and before any input, which waits behind posted messages.
+int RunMessageLoop(tw::ui::MainWindow& window, OleForThread& ole) {
     MSG msg;
+    bool first = true;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (first) {
+            tw::MarkStartupPhase("first message served");
+            ole.SetUp();
+            first = false;
+        }
         if (tw::ui::TranslateBattlePreviewKeys(msg) || window.TranslateKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -35,9 +60,10 @@ int RunMessageLoop(tw::ui::MainWindow& window) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    OleInitialize(nullptr);
+    OleForThread ole;
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    tw::MarkStartupPhase("common controls");
     EnterProgramFolder();
 
     tw::SchemeTexts texts;
@@ -48,18 +74,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     } releaseAtEnd{texts};
 
     tw::ui::ProgramHandler handler({texts, tw::WindowsFileActionsPlatform(), tw::SystemMessageBoxes(),
-                                     tw::ui::SystemSchemeFileDialog(), tw::SystemFolderDialog(), tw::SystemShellOpen()});
+                                     tw::ui::SystemSchemeFileDialog(), tw::ui::SystemSchemeSaveDialog(),
+                                     tw::SystemFolderDialog(), tw::SystemShellOpen()});
     std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
     if (!window) {
         tw::SystemMessageBoxes().Inform(nullptr, L"主窗口无法创建,程序即将退出。", L"Tintwright");
-        OleUninitialize();
         return 1;
     }
     ShowWindow(window->Hwnd(), show);
+    tw::MarkStartupPhase("shown");
     UpdateWindow(window->Hwnd());
+    tw::MarkStartupPhase("first paint done");
     window->BuildPagesWhenIdle();
-    const int result = RunMessageLoop(*window);
+    const int result = RunMessageLoop(*window, ole);
     window.reset();
-    OleUninitialize();
     return result;
 }

@@ -22,6 +22,7 @@ struct ProgramServices {
     FileActionsPlatform& files;
     MessageBoxes& messages;
     SchemeFileDialog& schemeDialog;
+    SchemeSaveDialog& saveDialog;
     FolderDialog& folderDialog;
     ShellOpen& shellOpen;
 };
@@ -29,7 +30,9 @@ struct ProgramServices {
 class ProgramHandler final : public MainWindowHandler {
 public:
     explicit ProgramHandler(ProgramServices services)
-        : services_(services), opener_(services.messages, services.schemeDialog) {}
+        : services_(services), opener_(services.messages, services.schemeDialog) {
+        opener_.OnRead([this](const std::wstring& path) { lastSchemeFile_ = path; });
+    }
 
     // The window once its created event has run, else nullptr.
     MainWindow* Window() const { return window_; }
@@ -46,6 +49,7 @@ public:
     void RestoreGameOriginal() override;
     bool GameBackupExists() override;
     void OpenDroppedFiles(const std::vector<std::wstring>& paths) override;
+    void SaveSchemeAs() override;
     void ShowBattlePreview() override;
 
 private:
@@ -55,6 +59,8 @@ private:
     ProgramServices services_;
     SchemeOpener opener_;
     MainWindow* window_ = nullptr;
+    // The last scheme file read or written in this run, whose folder the save dialog starts in.
+    std::wstring lastSchemeFile_;
     std::unique_ptr<MainWindowBattleScheme> battleScheme_;  // made with the window
 };
 

@@ -121,7 +121,13 @@ UniqueBitmap DecodeLargePreviewPicture(HINSTANCE module) {
     return DecodeWithWic(bytes, nullptr);
 }
 
-PreviewPicture::PreviewPicture(HINSTANCE module) : module_(module), bitmap_(DecodePreviewPicture(module)) {
+PreviewPicture::PreviewPicture(HINSTANCE module) : module_(module) {}
+
+// Decoded when a label first needs it, so a window at another DPI never decodes it at all.
+void PreviewPicture::DecodeOwnSize() {
+    if (ownSizeDecoded_) return;
+    ownSizeDecoded_ = true;
+    bitmap_ = DecodePreviewPicture(module_);
     if (bitmap_) brush_.reset(CreatePatternBrush(bitmap_.get()));
 }
 
@@ -130,9 +136,13 @@ void PreviewPicture::PrepareFor(int dpi) {
     scaledBrush_.reset();
     scaledBitmap_.reset();
     scaledDpi_ = 0;
-    if (dpi == kBaseDpi) return;
+    if (dpi == kBaseDpi) {
+        DecodeOwnSize();
+        return;
+    }
     scaledBitmap_ = DecodeScaledPreviewPicture(module_, PreviewPictureSize(dpi));
     if (scaledBitmap_) scaledBrush_.reset(CreatePatternBrush(scaledBitmap_.get()));
+    else DecodeOwnSize();  // the fallback TilingBrush gives
     scaledDpi_ = dpi;
 }
 
