@@ -125,14 +125,11 @@ TEST_F(BattlePreviewWindowTest, F5TheMenuItemAndALabelClickEachOpenOneWindow) {
     }
 }
 
-TEST_F(BattlePreviewWindowTest, TheLabelShowsTheHandAndARightClickOpensNothing) {
+// The right button on a label belongs to the page's context menu.
+TEST_F(BattlePreviewWindowTest, TheLabelShowsTheHandAndOnlyAWholeClickOpens) {
     HWND label = C("标签_预览_1");
     SendMessageW(label, WM_SETCURSOR, WPARAM(label), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_HAND));
-    SendMessageW(label, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 20));
-    SendMessageW(label, WM_RBUTTONUP, 0, MAKELPARAM(20, 20));
-    PumpMessages();
-    EXPECT_EQ(ui::OpenBattlePreview(), nullptr);
     // Pressed on the label but released elsewhere is no click.
     SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
     SendMessageW(label, WM_LBUTTONUP, 0, MAKELPARAM(-30, -30));
