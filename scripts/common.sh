@@ -69,14 +69,6 @@ stop_ticker() {
   ticker_pid=""
 }
 
-# Runs a command, printing its output only when it fails (for steps too short to report on).
-quietly() {
-  local log
-  log="$(mktemp)"
-  if ! "$@" >"$log" 2>&1; then cat "$log"; rm -f "$log"; return 1; fi
-  rm -f "$log"
-}
-
 # The one build configuration of each folder, shared by every script, so what one script built
 # the next one reuses. Warnings fail the build in all of them. Extra arguments go to CMake.
 configure_native() {

@@ -11,8 +11,11 @@ import zipfile
 
 # The earliest time a zip entry can carry.
 ZIP_EPOCH = (1980, 1, 1, 0, 0, 0)
-# MS-DOS attributes for a plain file (archive bit), as Windows' own zip folders write them.
-FILE_ATTRIBUTE_ARCHIVE = 0x20
+# Made on Unix, a plain file readable by all (rw-r--r--), with Windows' archive bit: marked as
+# made on MS-DOS, Info-ZIP's unzip would read the Chinese name as code page 437 despite its
+# UTF-8 flag, while Windows and 7-Zip read either mark alike.
+MADE_ON_UNIX = 3
+PLAIN_FILE_ATTRIBUTES = (0o100644 << 16) | 0x20
 
 
 def main(output, epoch, entries):
@@ -21,8 +24,8 @@ def main(output, epoch, entries):
         for entry in entries:
             name, path = entry.split("=", 1)
             info = zipfile.ZipInfo(name, date_time=stamp)
-            info.create_system = 0  # MS-DOS: the attributes below are Windows'
-            info.external_attr = FILE_ATTRIBUTE_ARCHIVE
+            info.create_system = MADE_ON_UNIX
+            info.external_attr = PLAIN_FILE_ATTRIBUTES
             info.compress_type = zipfile.ZIP_DEFLATED
             with open(path, "rb") as source:
                 archive.writestr(info, source.read(), compresslevel=9)
