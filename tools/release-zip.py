@@ -13,7 +13,7 @@ import zipfile
 ZIP_EPOCH = (1980, 1, 1, 0, 0, 0)
 # Made on Unix, a plain file readable by all (rw-r--r--), with Windows' archive bit: marked as
 # made on MS-DOS, Info-ZIP's unzip would read the Chinese name as code page 437 despite its
-# UTF-8 flag, while Windows and 7-Zip read either mark alike.
+# UTF-8 flag; Windows and 7-Zip go by the flag whatever the mark.
 MADE_ON_UNIX = 3
 PLAIN_FILE_ATTRIBUTES = (0o100644 << 16) | 0x20
 
