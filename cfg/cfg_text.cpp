@@ -1,6 +1,7 @@
 #include "cfg/cfg_text.h"
 
 #include <array>
+#include <charconv>
 
 namespace tw {
 namespace {
@@ -367,6 +368,30 @@ const Slots& TheSlots() {
 }  // namespace
 
 std::span<const CfgSlot> CfgSlots() { return TheSlots().slots; }
+
+std::string_view TextFormatOf(int page) {
+    if (page == 1) return {};
+    // The line starts after a line end, so "Heal_Text" is not found inside "ManaHeal_Text".
+    std::string line = "\n";
+    line += Page(page).keyPrefix;
+    line += "_Text";
+    for (const Row& row : kRows) {
+        const std::size_t at = row.piece.find(line);
+        if (at == std::string_view::npos) continue;
+        const std::size_t open = row.piece.find('"', at);
+        const std::size_t close = row.piece.find('"', open + 1);
+        return row.piece.substr(open + 1, close - open - 1);
+    }
+    return {};
+}
+
+int TemplateMaxItems() {
+    constexpr std::string_view key = "maxItems = ";
+    const std::string_view digits = kTransition.substr(kTransition.find(key) + key.size());
+    int n = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    return n;
+}
 
 Bytes BuildCfgText(const SchemeTexts& texts) {
     const auto& keys = TheSlots().keys;

@@ -21,6 +21,14 @@ struct CfgSlot {
 // key, so it is not among them), keys taken from the page table.
 std::span<const CfgSlot> CfgSlots();
 
+// The text format the template gives page N's kind, the quoted part of its "<prefix>_Text"
+// line (page 2: "-%d"); empty for page 1, which has none.
+std::string_view TextFormatOf(int page);
+
+// The number the template writes after "maxItems =": how many floating texts the game
+// keeps alive at once.
+int TemplateMaxItems();
+
 // The fixed template with the 192 values of `texts` inserted byte for byte;
 // CR LF between lines, no line end after the last one.
 Bytes BuildCfgText(const SchemeTexts& texts);

@@ -56,6 +56,7 @@ endforeach()
 # Helper of tools/screenshot.sh: shows pages of the running window and saves them as PNGs.
 add_executable(tw_shot EXCLUDE_FROM_ALL tools/win/shot.cpp)
 target_compile_definitions(tw_shot PRIVATE ${TW_WIN_DEFINITIONS})
+target_include_directories(tw_shot PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(tw_shot PRIVATE tw_warnings comctl32 gdi32 user32 ole32 windowscodecs)
 target_link_options(tw_shot PRIVATE -municode ${TW_STATIC_LINK})
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc_scope.h"
+#include "platform/unique_handle.h"
 #include "ui/widgets/colour_palette.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/widgets/colour_swatch.h"
@@ -494,16 +496,11 @@ public:
         info.bmiHeader.biHeight = -rect_.bottom;
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        old_ = SelectObject(dc_, bitmap_);
-        SendMessageW(hwnd, WM_PRINTCLIENT, WPARAM(dc_), PRF_CLIENT);
+        const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+        bitmap_.reset(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0));
+        const SelectedObject printed(dc.get(), bitmap_.get());
+        SendMessageW(hwnd, WM_PRINTCLIENT, WPARAM(dc.get()), PRF_CLIENT);
         GdiFlush();
-    }
-    ~ClientImage() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
     }
     COLORREF At(POINT pt) const {
         const DWORD px = bits_[pt.y * rect_.right + pt.x];
@@ -512,9 +509,7 @@ public:
 
 private:
     RECT rect_{};
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
+    UniqueBitmap bitmap_;  // its pixels stay readable after the DC is gone
     DWORD* bits_ = nullptr;
 };
 

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc_scope.h"
 #include "platform/font_enum.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
 #include "scheme/float_text_page.h"
+#include "tests/win/text_extent.h"
 #include "ui/main_window/font_lists.h"
 
 namespace tw::ui {
@@ -24,11 +26,10 @@ int CALLBACK AppendAnsiFamily(const LOGFONTA* font, const TEXTMETRICA*, DWORD, L
 // neighbours that repeat a name dropped.
 std::vector<std::string> ExpectedList() {
     std::vector<std::string> raw;
-    HDC screen = GetDC(nullptr);
+    const WindowDc screen;
     LOGFONTA all{};
     all.lfCharSet = DEFAULT_CHARSET;
-    EnumFontFamiliesExA(screen, &all, AppendAnsiFamily, reinterpret_cast<LPARAM>(&raw), 0);
-    ReleaseDC(nullptr, screen);
+    EnumFontFamiliesExA(screen.get(), &all, AppendAnsiFamily, reinterpret_cast<LPARAM>(&raw), 0);
     std::vector<std::string> expected;
     std::string previous;
     for (auto it = raw.rbegin(); it != raw.rend(); ++it) {
@@ -113,27 +114,26 @@ TEST_F(FontListsTest, NamesAreAddedBehindExistingItemsAndLeaveTheEditTextAlone) 
     EXPECT_TRUE(IsWindowVisible(Box(1)));
 }
 
+// An empty list changes nothing, and the boxes still take the names that come after it.
 TEST_F(FontListsTest, NoFontsLeaveTheListsEmptyAndTheTextsAsTheyWere) {
     AddFontNames(Boxes(), {});
     for (int page = 1; page <= kPageCount; ++page) {
+        SCOPED_TRACE(page);
         EXPECT_EQ(SendMessageW(Box(page), CB_GETCOUNT, 0, 0), 0);
+        EXPECT_EQ(WindowText(Box(page)), L"Arial");
+        EXPECT_TRUE(IsWindowVisible(Box(page)));
+    }
+    AddFontNames(Boxes(), {"Zeta", "Alpha"});
+    for (int page = 1; page <= kPageCount; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(Items(Box(page)), (std::vector<std::string>{"Zeta", "Alpha"}));
         EXPECT_EQ(WindowText(Box(page)), L"Arial");
     }
 }
 
-int TextWidthIn(HWND combo, const std::wstring& text) {
-    HDC dc = GetDC(combo);
-    HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(combo, dc);
-    return extent.cx;
-}
-
 TEST_F(FontListsTest, OpenListsAreAsWideAsTheLongestNameButNoWiderThanTheScreen) {
     AddFontNames(Boxes(), {"Arial", "DejaVu Serif Condensed Bold Italic", "Tahoma"});
-    const int longest = TextWidthIn(Box(1), L"DejaVu Serif Condensed Bold Italic");
+    const int longest = test::TextExtentIn(Box(1), L"DejaVu Serif Condensed Bold Italic").cx;
     for (int page = 1; page <= kPageCount; ++page) {
         SCOPED_TRACE(page);
         EXPECT_GE(SendMessageW(Box(page), CB_GETDROPPEDWIDTH, 0, 0), longest + GetSystemMetrics(SM_CXVSCROLL));

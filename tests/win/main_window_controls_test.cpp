@@ -14,6 +14,7 @@
 #include "cfg/rgb_text.h"
 #include "cfg/scheme_texts.h"
 #include "platform/text.h"
+#include "platform/unique_handle.h"
 #include "platform/window_text.h"
 #include "scheme/official_values.h"
 #include "tests/win/main_window_test_util.h"
@@ -127,12 +128,10 @@ struct StaticColours {
     bool brushIsButtonFace;
 };
 StaticColours ColoursOf(HWND control) {
-    HDC dc = CreateCompatibleDC(nullptr);
-    SetTextColor(dc, RGB(1, 1, 1));
-    const LRESULT brush = SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, WPARAM(dc), LPARAM(control));
-    StaticColours c{GetTextColor(dc), GetBkColor(dc), HBRUSH(brush) == GetSysColorBrush(COLOR_BTNFACE)};
-    DeleteDC(dc);
-    return c;
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    SetTextColor(dc.get(), RGB(1, 1, 1));
+    const LRESULT brush = SendMessageW(GetParent(control), WM_CTLCOLORSTATIC, WPARAM(dc.get()), LPARAM(control));
+    return {GetTextColor(dc.get()), GetBkColor(dc.get()), HBRUSH(brush) == GetSysColorBrush(COLOR_BTNFACE)};
 }
 
 TEST_F(MainWindowControlsTest, LinksTakeTheirColourAndLightBlueWhileHovered) {

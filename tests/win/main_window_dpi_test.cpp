@@ -12,13 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc_scope.h"
 #include "platform/dpi.h"
+#include "platform/unique_handle.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
 #include "tests/win/quiet_handler.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/main_window_fixture.h"
 #include "tests/win/main_window_test_util.h"
+#include "tests/win/text_extent.h"
 #include "ui/widgets/colour_palette.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/main_window/main_window_layout.h"
@@ -154,13 +157,7 @@ TEST_F(MainWindowDpiTest, EveryFieldLabelsTextFitsItsLabelInTheLabelsFont) {
             // The one-line drawing does not show a trailing line break.
             std::wstring text = WindowText(label);
             while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) text.pop_back();
-            HDC dc = GetDC(label);
-            HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(label, WM_GETFONT, 0, 0)));
-            SIZE extent{};
-            GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
-            SelectObject(dc, old);
-            ReleaseDC(label, dc);
-            EXPECT_LE(extent.cx, ClientSize(label).cx) << NarrowUtf8(text);
+            EXPECT_LE(TextExtentIn(label, text).cx, ClientSize(label).cx) << NarrowUtf8(text);
         }
     }
 }
@@ -199,13 +196,8 @@ TEST_F(MainWindowDpiTest, ClosedFontBoxKeepsItsSizeAndItsListIsWideEnoughForTheL
     for (int dpi : {144, 96}) {
         SCOPED_TRACE(dpi);
         ChangeDpi(dpi);
-        HDC dc = GetDC(combo);
-        HGDIOBJ old = SelectObject(dc, HFONT(SendMessageW(combo, WM_GETFONT, 0, 0)));
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, longName, int(wcslen(longName)), &extent);
-        SelectObject(dc, old);
-        ReleaseDC(combo, dc);
-        EXPECT_GE(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0), extent.cx + SystemMetricForDpi(SM_CXVSCROLL, dpi));
+        EXPECT_GE(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0),
+                  TextExtentIn(combo, longName).cx + SystemMetricForDpi(SM_CXVSCROLL, dpi));
         EXPECT_LE(SendMessageW(combo, CB_GETDROPPEDWIDTH, 0, 0), GetSystemMetrics(SM_CXSCREEN));
         const RECT r = RectInParent(combo);
         EXPECT_TRUE(Near(r.right - r.left, Scaled(86, dpi)));
@@ -234,22 +226,18 @@ TEST_F(MainWindowDpiTest, PreviewShowsThePictureScaledToTheDpi) {
     bmi.bmiHeader = {sizeof(BITMAPINFOHEADER), client.cx, -client.cy, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     ui::UniqueBitmap target(CreateDIBSection(nullptr, &bmi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, target.get());
-    SendMessageW(label, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const SelectedObject printed(dc.get(), target.get());
+    SendMessageW(label, WM_PRINTCLIENT, WPARAM(dc.get()), PRF_CLIENT);
     GdiFlush();
-    HDC source = CreateCompatibleDC(nullptr);
-    HGDIOBJ oldSource = SelectObject(source, scaled.get());
+    const UniqueMemoryDc source(CreateCompatibleDC(nullptr));
+    const SelectedObject scaledIn(source.get(), scaled.get());
     for (POINT p : {POINT{2, 2}, POINT{client.cx - 3, client.cy - 3}, POINT{client.cx / 8, client.cy - 5}}) {
         const DWORD painted = static_cast<const DWORD*>(bits)[p.y * client.cx + p.x] & 0xFFFFFF;
-        const COLORREF expected = GetPixel(source, p.x, p.y);
+        const COLORREF expected = GetPixel(source.get(), p.x, p.y);
         const DWORD expectedRgb = (GetRValue(expected) << 16) | (GetGValue(expected) << 8) | GetBValue(expected);
         EXPECT_EQ(painted, expectedRgb) << p.x << "," << p.y;
     }
-    SelectObject(source, oldSource);
-    DeleteDC(source);
-    SelectObject(dc, old);
-    DeleteDC(dc);
 }
 
 TEST_F(MainWindowDpiTest, ThePickersPaletteAndItsSwatchesScaleWithTheDpi) {

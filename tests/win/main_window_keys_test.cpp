@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc_scope.h"
 #include "tests/win/main_window_fixture.h"
 #include "ui/main_window/main_window_layout.h"
 
@@ -135,10 +136,9 @@ std::vector<COLORREF> LinkPixels(HWND link) {
     RECT r{};
     GetClientRect(link, &r);
     std::vector<COLORREF> pixels;
-    HDC dc = GetDC(link);
+    const WindowDc dc(link);
     for (int y = 0; y < r.bottom; ++y)
-        for (int x = 0; x < r.right; x += 1) pixels.push_back(GetPixel(dc, x, y));
-    ReleaseDC(link, dc);
+        for (int x = 0; x < r.right; x += 1) pixels.push_back(GetPixel(dc.get(), x, y));
     return pixels;
 }
 

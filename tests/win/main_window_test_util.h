@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "platform/dc_scope.h"
 #include "tests/win/import_route.h"
 #include "tests/win/main_window_fixture.h"
 #include "ui/widgets/colour_palette.h"
@@ -26,10 +27,7 @@ inline HFONT PreviewFontHandle(ui::MainWindow& w, int page) {
 }
 
 inline int ScreenDpiY() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return GetDeviceCaps(WindowDc().get(), LOGPIXELSY);
 }
 
 inline int HeightOfPoints(int points) { return -MulDiv(points, ScreenDpiY(), 72); }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cfg/font_size_text.h"
+#include "platform/dc_scope.h"
+#include "platform/unique_handle.h"
 #include "tests/win/gdi_object_counter.h"
 #include "tests/win/import_route.h"
 #include "ui/widgets/gdi_object.h"
@@ -32,10 +34,7 @@ LOGFONTA FontOf(HFONT font) {
 HFONT LabelFont(HWND label) { return reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)); }
 
 int ScreenDpiY() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return GetDeviceCaps(WindowDc().get(), LOGPIXELSY);
 }
 
 // Pixels of a window's client area as painted by WM_PRINTCLIENT, 0x00RRGGBB per pixel.
@@ -52,21 +51,17 @@ Capture CaptureBitmap(HBITMAP bitmap, int width, int height, HWND printed = null
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     UniqueBitmap target(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    HDC dc = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, target.get());
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const SelectedObject drawnOn(dc.get(), target.get());
     if (printed) {
-        SendMessageW(printed, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        SendMessageW(printed, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
     } else {
-        HDC source = CreateCompatibleDC(nullptr);
-        HGDIOBJ oldSource = SelectObject(source, bitmap);
-        BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY);
-        SelectObject(source, oldSource);
-        DeleteDC(source);
+        const UniqueMemoryDc source(CreateCompatibleDC(nullptr));
+        const SelectedObject copied(source.get(), bitmap);
+        BitBlt(dc.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
     }
     GdiFlush();
     std::copy_n(static_cast<const DWORD*>(bits), capture.pixels.size(), capture.pixels.begin());
-    SelectObject(dc, old);
-    DeleteDC(dc);
     for (DWORD& p : capture.pixels) p &= 0x00FFFFFFu;
     return capture;
 }
@@ -205,9 +200,10 @@ TEST(GdiObjectCounter, SeesObjectsThatAreNotReleased) {
     ASSERT_TRUE(counter.Counts("DeleteObject"));
     LOGFONTA lf{};
     HFONT font = CreateFontIndirectA(&lf);
-    HDC screen = GetDC(nullptr);
-    EXPECT_EQ(counter.Balance(), 2);
-    ReleaseDC(nullptr, screen);
+    {
+        const WindowDc screen;
+        EXPECT_EQ(counter.Balance(), 2);
+    }
     DeleteObject(font);
     EXPECT_EQ(counter.Balance(), 0);
 }

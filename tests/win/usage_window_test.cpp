@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/dc_scope.h"
 #include "platform/dpi.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -75,8 +76,9 @@ protected:
 
     static void ShowAndClose(std::function<void(HWND)> close) {
         close_ = std::move(close);
-        SetTimer(nullptr, 0, 30, Tick);
+        const UINT_PTR timer = SetTimer(nullptr, 0, 30, Tick);
         ShowUsageWindow();
+        KillTimer(nullptr, timer);  // in case the window never showed
     }
 
     static inline HWND main_ = nullptr;
@@ -122,19 +124,22 @@ TEST_F(UsageWindowTest, ShowsTheInstructionsAndTheStatementEachTimeItOpens) {
 TEST_F(UsageWindowTest, AWindowDisabledBeforeStaysDisabled) {
     EnableWindow(main_, FALSE);
     ShowAndClose([](HWND usage) { PostMessageW(usage, WM_CLOSE, 0, 0); });
-    EXPECT_FALSE(IsWindowEnabled(main_));
+    const bool enabledAfter = IsWindowEnabled(main_) != FALSE;
     EnableWindow(main_, TRUE);
+    // The window must really have been open, and closed, for "stays" to mean anything.
+    ASSERT_NE(seen_.window, nullptr);
+    EXPECT_TRUE(seen_.selfEnabled);
+    EXPECT_FALSE(IsWindow(seen_.window));
+    EXPECT_FALSE(enabledAfter);
 }
 
 // The height DrawText needs for a label's text at the label's inner width, in its font.
 int TextHeight(HFONT font, std::string_view utf8, int innerWidth) {
     const std::wstring text = WidenUtf8(utf8);
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(dc, font);
+    const WindowDc dc;
+    const SelectedObject measured(dc.get(), font);
     RECT box{0, 0, innerWidth, 0};
-    DrawTextW(dc, text.c_str(), int(text.size()), &box, kUsageTextFormat | DT_CALCRECT);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DrawTextW(dc.get(), text.c_str(), int(text.size()), &box, kUsageTextFormat | DT_CALCRECT);
     return box.bottom;
 }
 

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/dc_scope.h"
+#include "platform/unique_handle.h"
+#include "ui/widgets/gdi_object.h"
+
 namespace {
 
 HWND WaitForMainWindow() {
@@ -55,20 +59,20 @@ bool CaptureWindow(HWND hwnd, const std::wstring& path) {
     GetWindowRect(hwnd, &r);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
+    const tw::WindowDc screen;
+    const tw::UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    std::vector<BYTE> pixels(static_cast<const BYTE*>(bits), static_cast<const BYTE*>(bits) + width * height * 4);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
+    const tw::ui::UniqueBitmap bitmap(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!dc || !bitmap) return false;
+    std::vector<BYTE> pixels;
+    {
+        const tw::SelectedObject copied(dc.get(), bitmap.get());
+        BitBlt(dc.get(), 0, 0, width, height, screen.get(), r.left, r.top, SRCCOPY);
+        GdiFlush();
+        pixels.assign(static_cast<const BYTE*>(bits), static_cast<const BYTE*>(bits) + width * height * 4);
+    }
     return SavePng(path, width, height, pixels);
 }
 

@@ -1,7 +1,5 @@
 #include "ui/main_window/app_icon.h"
 
-#include <utility>
-
 #include "platform/dpi.h"
 
 namespace tw::ui {
@@ -19,11 +17,6 @@ HICON LoadAppIcon(HINSTANCE instance, bool small) {
     return LoadAt(instance, width, height, LR_SHARED);
 }
 
-WindowIcons::~WindowIcons() {
-    if (small_) DestroyIcon(small_);
-    if (large_) DestroyIcon(large_);
-}
-
 void WindowIcons::SetFor(HWND window, int dpi) {
     HINSTANCE instance = HINSTANCE(GetWindowLongPtrW(window, GWLP_HINSTANCE));
     HICON small = LoadAt(instance, SystemMetricForDpi(SM_CXSMICON, dpi), SystemMetricForDpi(SM_CYSMICON, dpi), 0);
@@ -31,11 +24,8 @@ void WindowIcons::SetFor(HWND window, int dpi) {
     if (small) SendMessageW(window, WM_SETICON, ICON_SMALL, LPARAM(small));
     if (large) SendMessageW(window, WM_SETICON, ICON_BIG, LPARAM(large));
     // The window shows the new icons now; the old ones can go.
-    for (auto [fresh, held] : {std::pair{small, &small_}, std::pair{large, &large_}}) {
-        if (!fresh) continue;
-        if (*held) DestroyIcon(*held);
-        *held = fresh;
-    }
+    if (small) small_.reset(small);
+    if (large) large_.reset(large);
 }
 
 }  // namespace tw::ui

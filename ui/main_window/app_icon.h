@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "platform/unique_handle.h"
+
 namespace tw::ui {
 
 // Shared icons for a window class: nothing to destroy.
@@ -13,17 +15,12 @@ HICON LoadAppIcon(HINSTANCE instance, bool small);
 // The caption's and the taskbar's icon of one window at its DPI; owns what it loaded.
 class WindowIcons {
 public:
-    WindowIcons() = default;
-    ~WindowIcons();
-    WindowIcons(const WindowIcons&) = delete;
-    WindowIcons& operator=(const WindowIcons&) = delete;
-
     // Loads the icon at the sizes for `dpi`, hands it to the window and lets the old one go.
     void SetFor(HWND window, int dpi);
 
 private:
-    HICON small_ = nullptr;
-    HICON large_ = nullptr;
+    UniqueIcon small_;
+    UniqueIcon large_;
 };
 
 }  // namespace tw::ui

@@ -3,13 +3,11 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
-#include <array>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "cfg/official_page_values.h"
 #include "platform/dpi.h"
+#include "platform/unique_handle.h"
 #include "platform/work_area.h"
 #include "ui/main_window/app_icon.h"
 #include "ui/widgets/base_window.h"
@@ -17,9 +15,9 @@
 #include "ui/main_window/control_directory.h"
 #include "ui/main_window/control_factory.h"
 #include "ui/main_window/dpi_fonts.h"
-#include "ui/main_window/font_lists.h"
 #include "ui/widgets/gdi_object.h"
 #include "ui/main_window/keyboard_focus.h"
+#include "ui/main_window/lazy_pages.h"
 #include "ui/widgets/layout_dpi.h"
 #include "ui/widgets/link_label.h"
 #include "ui/main_window/control_page_values.h"
@@ -37,30 +35,16 @@ constexpr wchar_t kCaption[] = L"TintwrightBeta V1.1     问题与建议请反�
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 // Posted when a font is chosen from a list, so the preview reads the name the combo box
-// puts into its edit field only after the notification.
+// puts into its edit field only after the notification. (LazyPages posts WM_APP + 2.)
 constexpr UINT kListChosenMessage = WM_APP + 1;
-
-// Posted to build the next page not yet built while the program waits for input.
-constexpr UINT kBuildNextPageMessage = WM_APP + 2;
-// Lets pending input and painting go first before the next page is built.
-constexpr UINT_PTR kBuildLaterTimer = 1;
 
 // The keyboard shortcuts' command, distinct from every control ID.
 constexpr WORD kOpenSchemeShortcut = 0x7F01;
 
-// Sole owner of the window's shortcut table.
-struct AcceleratorTable {
-    HACCEL handle = nullptr;
-    AcceleratorTable() {
-        ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
-        handle = CreateAcceleratorTableW(keys, int(std::size(keys)));
-    }
-    ~AcceleratorTable() {
-        if (handle) DestroyAcceleratorTable(handle);
-    }
-    AcceleratorTable(const AcceleratorTable&) = delete;
-    AcceleratorTable& operator=(const AcceleratorTable&) = delete;
-};
+UniqueAcceleratorTable CreateShortcuts() {
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
+    return UniqueAcceleratorTable(CreateAcceleratorTableW(keys, int(std::size(keys))));
+}
 
 // The first file of a drop; the others are ignored, as one scheme fills the pages.
 std::wstring FirstDroppedFile(HDROP drop) {
@@ -95,32 +79,26 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     }
 
-    MainWindowHandler* handler = nullptr;
+    Impl(MainWindowHandler& handler, HINSTANCE instance) : handler(handler), instance(instance) {}
+
+    MainWindowHandler& handler;
+    const HINSTANCE instance;
     bool destroyedByOwner = false;  // set when the MainWindow object itself goes away
-    AcceleratorTable shortcuts;
+    UniqueAcceleratorTable shortcuts = CreateShortcuts();
     ControlDirectory controls;
     ControlPageValues reader{controls};
+    LazyPages pages{controls, [this](int page) { CreateControls(page); },
+                    [this](int page, const PageValues& values) { WriteScheme(page, values); }};
     int dpi = kBaseDpi;
     std::unique_ptr<WindowFonts> fonts;
     WindowIcons icons;
     HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
-    MainWindow* owner = nullptr;
-    HINSTANCE instance = nullptr;
-
-    // Pages are built when first needed, as a property sheet does. A page not yet built
-    // holds nothing: when built it takes what every page would hold now, which only the
-    // official values and the font list can have changed.
-    std::array<bool, kPageCount + 1> built{};
-    int builtCount = 0;
-    bool unbuiltPagesOfficial = false;      // a restore has run since the window was created
-    std::vector<std::string> pendingFonts;  // the font list, kept until the last page is built
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(int page);
-    void EnsurePage(int page);
     void WriteScheme(int page, const PageValues& scheme);
-    void BuildAllPages();
-    void BuildNextPageWhenIdle();
+    void UpdatePreview(int page);
+    void RestoreOfficialValues();
     void OnDpiChanged(int newDpi, const RECT& suggested);
     HWND ParentOf(const ControlSpec& def) const;
     void ShowPage(int page);
@@ -161,41 +139,14 @@ bool MainWindow::Impl::CreateControls(int page) {
     return true;
 }
 
-void MainWindow::Impl::EnsurePage(int page) {
-    if (page < 1 || page > kPageCount || built[std::size_t(page)]) return;
-    built[std::size_t(page)] = true;
-    ++builtCount;
-    CreateControls(page);  // a page that fails part-way keeps what could be made
-    if (unbuiltPagesOfficial) WriteScheme(page, OfficialPageValues{});
-    if (!pendingFonts.empty()) {
-        const HWND box = controls.FieldControl(page, StyleField::FontName);
-        ui::AddFontNames(std::span<const HWND>(&box, 1), pendingFonts);
-    }
-    if (builtCount == kPageCount) std::vector<std::string>().swap(pendingFonts);
-}
-
 void MainWindow::Impl::WriteScheme(int page, const PageValues& scheme) {
     WritePageValues(controls, page, scheme);
-    owner->UpdatePreview(page);
+    UpdatePreview(page);
 }
 
-void MainWindow::Impl::BuildAllPages() {
-    for (int page = 1; page <= kPageCount; ++page) EnsurePage(page);
-}
+void MainWindow::Impl::UpdatePreview(int page) { UpdatePagePreview(controls, page); }
 
-// One page per call, then the next call is queued behind whatever input arrived meanwhile:
-// posted messages come before input, so while input waits the next page waits for a timer.
-void MainWindow::Impl::BuildNextPageWhenIdle() {
-    int next = 1;
-    while (next <= kPageCount && built[std::size_t(next)]) ++next;
-    if (next > kPageCount) return;
-    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT))) {
-        SetTimer(Hwnd(), kBuildLaterTimer, USER_TIMER_MINIMUM, nullptr);
-        return;
-    }
-    EnsurePage(next);
-    if (builtCount < kPageCount) PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
-}
+void MainWindow::Impl::RestoreOfficialValues() { pages.PutOfficialValues(); }
 
 // Every control moves to its place at the new DPI and takes that DPI's fonts; the old fonts
 // go once no control uses them. The window takes the rectangle the system suggests.
@@ -215,9 +166,9 @@ void MainWindow::Impl::OnDpiChanged(int newDpi, const RECT& suggested) {
 }
 
 void MainWindow::Impl::ShowPage(int page) {
-    EnsurePage(page);
+    pages.Ensure(page);
     for (int n = 1; n <= kPageCount; ++n)
-        if (n != page && built[std::size_t(n)]) ShowWindow(controls.Group(n), SW_HIDE);
+        if (n != page && pages.Built(n)) ShowWindow(controls.Group(n), SW_HIDE);
     ShowWindow(controls.Group(page), SW_SHOW);
 }
 
@@ -303,7 +254,7 @@ void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
         case StyleField::Color: refresh = code == kPickerColourChosen; break;
         default: break;  // the other values have no events
     }
-    if (refresh) owner->UpdatePreview(page);
+    if (refresh) UpdatePreview(page);
 }
 
 void MainWindow::Impl::OnRole(Role role, int code) {
@@ -312,27 +263,27 @@ void MainWindow::Impl::OnRole(Role role, int code) {
         // The operations on every page find every page built.
         case Role::RestoreButton:
             if (!clicked) break;
-            BuildAllPages();
-            owner->RestoreOfficialValues();
+            pages.EnsureAll();
+            RestoreOfficialValues();
             break;
         case Role::SaveButton:
             if (!clicked) break;
-            BuildAllPages();
-            handler->Save();
+            pages.EnsureAll();
+            handler.Save();
             break;
         case Role::ApplyButton:
             if (!clicked) break;
-            BuildAllPages();
-            handler->Apply();
+            pages.EnsureAll();
+            handler.Apply();
             break;
         case Role::BrowseButton:
-            if (clicked) handler->Browse();
+            if (clicked) handler.Browse();
             break;
         case Role::UsageLink:
-            if (code == kLinkPressed) handler->ShowUsage();
+            if (code == kLinkPressed) handler.ShowUsage();
             break;
         case Role::FontPageLink:
-            if (code == kLinkPressed) handler->OpenFontPage();
+            if (code == kLinkPressed) handler.OpenFontPage();
             break;
         case Role::None: break;
     }
@@ -340,7 +291,7 @@ void MainWindow::Impl::OnRole(Role role, int code) {
 
 void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
     if (!from && code == 1 && id == kOpenSchemeShortcut) {
-        handler->OpenSchemeFile();
+        handler.OpenSchemeFile();
         return;
     }
     // Only the directory's own controls speak; an ID alone could come from anywhere.
@@ -363,13 +314,13 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
     const std::optional<SystemCommand> command = SchemeCommandOf(wp);
     if (!command) return false;
     switch (*command) {
-        case SystemCommand::OpenScheme: handler->OpenSchemeFile(); break;
+        case SystemCommand::OpenScheme: handler.OpenSchemeFile(); break;
         case SystemCommand::LoadGameScheme:
             // The menu greys the item, but WM_SYSCOMMAND can arrive without the menu.
-            if (IsWindowEnabled(controls.ApplyButton())) handler->LoadGameScheme();
+            if (IsWindowEnabled(controls.ApplyButton())) handler.LoadGameScheme();
             break;
         case SystemCommand::RestoreGameOriginal:
-            if (handler->GameBackupExists()) handler->RestoreGameOriginal();
+            if (handler.GameBackupExists()) handler.RestoreGameOriginal();
             break;
     }
     return true;
@@ -378,16 +329,17 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
 void MainWindow::Impl::OnSystemMenuOpening() {
     // Decided each time the menu opens: the game path and its folder change while the program runs.
     UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE,
-                         handler->GameBackupExists());
+                         handler.GameBackupExists());
 }
 
 LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (pages.OnMessage(Hwnd(), msg, wp)) return 0;
     switch (msg) {
         case WM_COMMAND:
             OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
             return 0;
         case kListChosenMessage:
-            if (owner) owner->UpdatePreview(int(wp));
+            UpdatePreview(int(wp));
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lp);
@@ -395,14 +347,6 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
             return 0;
         }
-        case kBuildNextPageMessage:
-            BuildNextPageWhenIdle();
-            return 0;
-        case WM_TIMER:
-            if (wp != kBuildLaterTimer) break;
-            KillTimer(Hwnd(), kBuildLaterTimer);
-            PostMessageW(Hwnd(), kBuildNextPageMessage, 0, 0);
-            return 0;
         case WM_CTLCOLORSTATIC:
             return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SYSCOMMAND:
@@ -415,7 +359,7 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             const HDROP drop = reinterpret_cast<HDROP>(wp);
             const std::wstring path = FirstDroppedFile(drop);
             DragFinish(drop);
-            if (!path.empty()) handler->OpenDroppedFile(path);
+            if (!path.empty()) handler.OpenDroppedFile(path);
             return 0;
         }
         case WM_ACTIVATE:
@@ -433,7 +377,7 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case WM_DESTROY:
             ClearLayoutDpi(Hwnd());
-            if (!destroyedByOwner) handler->OnDestroyed();
+            if (!destroyedByOwner) handler.OnDestroyed();
             return 0;
         default:
             break;
@@ -445,11 +389,9 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     if (!Impl::Register(instance) || !RegisterColourPickerClass(instance) || !RegisterPreviewLabelClass(instance))
         return nullptr;
 
-    auto impl = std::make_unique<Impl>();
-    impl->handler = &handler;
+    auto impl = std::make_unique<Impl>(handler, instance);
     Impl* state = impl.get();
     std::unique_ptr<MainWindow> window(new MainWindow(std::move(impl)));
-    state->owner = window.get();
 
     // Sized for the DPI of the monitor it opens on, centred on that monitor's work area.
     HMONITOR monitor = MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
@@ -471,9 +413,8 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     state->fonts = std::make_unique<WindowFonts>(dpi);
     state->icons.SetFor(hwnd, dpi);
     // Before the first show: the tab control with every caption, the bottom row and page 1.
-    state->instance = instance;
     if (!state->CreateControls(0)) return nullptr;  // the destructor destroys the window
-    state->EnsurePage(1);
+    state->pages.Ensure(1);
     if (!state->controls.Group(1)) return nullptr;
     AddSchemeCommands(hwnd);
     DragAcceptFiles(hwnd, TRUE);
@@ -504,7 +445,7 @@ HWND MainWindow::FieldControl(StyleField field, int page) const { return impl_->
 bool MainWindow::TranslateKeys(MSG& msg) {
     HWND window = impl_->Hwnd();
     if (!window || (msg.hwnd != window && !IsChild(window, msg.hwnd))) return false;
-    if (impl_->shortcuts.handle && TranslateAcceleratorW(window, impl_->shortcuts.handle, &msg)) return true;
+    if (impl_->shortcuts && TranslateAcceleratorW(window, impl_->shortcuts.get(), &msg)) return true;
     if (impl_->OnKey(msg)) return true;
     // The arrow keys move between the controls as in a dialog.
     return IsDialogMessageW(window, &msg) != FALSE;
@@ -513,37 +454,25 @@ bool MainWindow::TranslateKeys(MSG& msg) {
 HWND MainWindow::Control(std::string_view name) const { return impl_->controls.Find(name); }
 
 const PageValues& MainWindow::Reader() {
-    impl_->BuildAllPages();
+    impl_->pages.EnsureAll();
     return impl_->reader;
 }
 
-void MainWindow::BuildAllPages() { impl_->BuildAllPages(); }
+void MainWindow::BuildAllPages() { impl_->pages.EnsureAll(); }
 
-bool MainWindow::PageBuilt(int page) const {
-    return page >= 1 && page <= kPageCount && impl_->built[std::size_t(page)];
-}
+bool MainWindow::PageBuilt(int page) const { return impl_->pages.Built(page); }
 
-void MainWindow::BuildPagesWhenIdle() { PostMessageW(impl_->Hwnd(), kBuildNextPageMessage, 0, 0); }
+void MainWindow::BuildPagesWhenIdle() { impl_->pages.BuildWhenIdle(impl_->Hwnd()); }
 
-void MainWindow::RestoreOfficialValues() {
-    for (int page = 1; page <= kPageCount; ++page)
-        if (impl_->built[std::size_t(page)]) impl_->WriteScheme(page, OfficialPageValues{});
-    impl_->unbuiltPagesOfficial = true;
-}
+void MainWindow::RestoreOfficialValues() { impl_->RestoreOfficialValues(); }
 
 void MainWindow::LoadScheme(const PageValues& scheme) {
-    impl_->BuildAllPages();
+    impl_->pages.EnsureAll();
     for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
 }
 
-void MainWindow::AddFontNames(std::vector<std::string> names) {
-    std::vector<HWND> boxes;
-    for (int page = 1; page <= kPageCount; ++page) boxes.push_back(impl_->controls.FieldControl(page, StyleField::FontName));
-    ui::AddFontNames(boxes, names);
-    if (impl_->builtCount < kPageCount)
-        impl_->pendingFonts.insert(impl_->pendingFonts.end(), names.begin(), names.end());
-}
+void MainWindow::AddFontNames(std::vector<std::string> names) { impl_->pages.AddFontNames(std::move(names)); }
 
-void MainWindow::UpdatePreview(int page) { UpdatePagePreview(impl_->controls, page); }
+void MainWindow::UpdatePreview(int page) { impl_->UpdatePreview(page); }
 
 }  // namespace tw::ui

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/dpi.h"
+#include "platform/unique_handle.h"
 #include "ui/widgets/base_window.h"
 #include "ui/widgets/colour_palette.h"
 #include "ui/widgets/colour_swatch.h"
@@ -30,9 +31,21 @@ struct Picker : BaseWindow<Picker> {
     COLORREF colour = 0;
     HWND palette = nullptr;
     HFONT font = nullptr;
-    HTHEME theme = nullptr;  // closed in WM_NCDESTROY and when the theme changes
+    UniqueTheme theme;  // reopened when the theme changes
     ColourDialog* dialog = nullptr;  // null: the system's
     bool hot = false;
+
+private:
+    void ReopenTheme();
+    void TakeChosenColour(COLORREF chosen);
+    void OpenDropDown();
+    void CloseDropDown();
+    void OnPaletteDone(PaletteOutcome outcome, COLORREF chosen);
+    void TrackHot(bool nowHot);
+    void Paint(HDC target) const;
+    // Keys and mouse messages; false for a key left to the default handling.
+    bool OnKey(UINT msg, WPARAM key, LPARAM flags);
+    void OnMouse(UINT msg);
 };
 
 // The state of a picker window, or nullptr for any other window.
@@ -59,47 +72,48 @@ private:
     }();
 };
 
-void ReopenTheme(HWND hwnd, Picker& p) {
-    if (p.theme) CloseThemeData(p.theme);
-    p.theme = OpenThemeData(hwnd, L"BUTTON");
-}
+void Picker::ReopenTheme() { theme.reset(OpenThemeData(Hwnd(), L"BUTTON")); }
 
 void NotifyChosen(HWND hwnd) {
     SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), kPickerColourChosen), LPARAM(hwnd));
 }
 
-void TakeChosenColour(HWND hwnd, COLORREF colour) {
-    StateOf(hwnd)->colour = colour;
-    InvalidateRect(hwnd, nullptr, FALSE);
-    NotifyChosen(hwnd);
+void Picker::TakeChosenColour(COLORREF chosen) {
+    colour = chosen;
+    InvalidateRect(Hwnd(), nullptr, FALSE);
+    NotifyChosen(Hwnd());
 }
 
-void OpenDropDown(HWND hwnd, Picker& p) {
-    if (p.palette || !IsWindowEnabled(hwnd)) return;
-    p.palette = OpenColourPalette(hwnd, p.colour, p.font);
-    InvalidateRect(hwnd, nullptr, FALSE);
+void Picker::OpenDropDown() {
+    if (palette || !IsWindowEnabled(Hwnd())) return;
+    palette = OpenColourPalette(Hwnd(), colour, font);
+    InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
 // Closes the drop-down without a choice; the palette's own ending comes as PPM_PALETTEDONE.
-void CloseDropDown(HWND hwnd, Picker& p) {
-    if (!p.palette) return;
-    CloseColourPalette(std::exchange(p.palette, nullptr));
-    InvalidateRect(hwnd, nullptr, FALSE);
+void Picker::CloseDropDown() {
+    if (!palette) return;
+    CloseColourPalette(std::exchange(palette, nullptr));
+    InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
-void OnPaletteDone(HWND hwnd, Picker& p, PaletteOutcome outcome, COLORREF colour) {
-    if (!p.palette) return;
-    CloseDropDown(hwnd, p);
+void Picker::OnPaletteDone(PaletteOutcome outcome, COLORREF chosen) {
+    if (!palette) return;
+    CloseDropDown();
     switch (outcome) {
     case PaletteOutcome::Cancelled:
         return;
     case PaletteOutcome::SwatchChosen:
-        TakeChosenColour(hwnd, colour);
+        TakeChosenColour(chosen);
         return;
     case PaletteOutcome::MoreColoursChosen: {
-        ColourDialog& dialog = p.dialog ? *p.dialog : SystemColourDialog();
-        std::optional<COLORREF> chosen = dialog.Choose(GetAncestor(hwnd, GA_ROOT), SwatchRgb(p.colour));
-        if (chosen && IsWindow(hwnd) && StateOf(hwnd)) TakeChosenColour(hwnd, *chosen);
+        // The dialog runs a message loop of its own: the picker can be destroyed meanwhile,
+        // and then this object with it, so only its window is looked at afterwards.
+        HWND hwnd = Hwnd();
+        ColourDialog& chooser = dialog ? *dialog : SystemColourDialog();
+        std::optional<COLORREF> result = chooser.Choose(GetAncestor(hwnd, GA_ROOT), SwatchRgb(colour));
+        if (!result || !IsWindow(hwnd)) return;
+        if (Picker* self = StateOf(hwnd)) self->TakeChosenColour(*result);
         return;
     }
     }
@@ -124,7 +138,8 @@ bool ShowsFocus(HWND hwnd) {
     return GetFocus() == hwnd && !(SendMessageW(hwnd, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS);
 }
 
-void Paint(HWND hwnd, const Picker& p, HDC target) {
+void Picker::Paint(HDC target) const {
+    HWND hwnd = Hwnd();
     RECT client;
     GetClientRect(hwnd, &client);
     BufferedCanvas canvas(target, client);
@@ -132,13 +147,13 @@ void Paint(HWND hwnd, const Picker& p, HDC target) {
 
     const int dpi = LayoutDpi(hwnd);
     const bool enabled = IsWindowEnabled(hwnd);
-    const bool pressed = p.palette != nullptr;
+    const bool pressed = palette != nullptr;
     RECT content = client;
-    if (p.theme) {
-        const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : p.hot ? PBS_HOT : PBS_NORMAL;
+    if (theme) {
+        const int state = !enabled ? PBS_DISABLED : pressed ? PBS_PRESSED : hot ? PBS_HOT : PBS_NORMAL;
         DrawThemeParentBackground(hwnd, dc, &client);
-        DrawThemeBackground(p.theme, dc, BP_PUSHBUTTON, state, &client, nullptr);
-        GetThemeBackgroundContentRect(p.theme, dc, BP_PUSHBUTTON, state, &client, &content);
+        DrawThemeBackground(theme.get(), dc, BP_PUSHBUTTON, state, &client, nullptr);
+        GetThemeBackgroundContentRect(theme.get(), dc, BP_PUSHBUTTON, state, &client, &content);
     } else {
         FillSolid(dc, client, GetSysColor(COLOR_BTNFACE));
         RECT frame = client;
@@ -158,7 +173,7 @@ void Paint(HWND hwnd, const Picker& p, HDC target) {
 
     const int inset = ScaleToDpi(kSwatchInset, dpi);
     RECT swatch{content.left + inset, content.top + inset, arrow.left - 2 - inset, content.bottom - inset};
-    const COLORREF fill = enabled ? SwatchRgb(p.colour) : BlendColours(SwatchRgb(p.colour), GetSysColor(COLOR_BTNFACE));
+    const COLORREF fill = enabled ? SwatchRgb(colour) : BlendColours(SwatchRgb(colour), GetSysColor(COLOR_BTNFACE));
     DrawSwatch(dc, swatch, fill, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
 
     if (ShowsFocus(hwnd)) {
@@ -169,77 +184,87 @@ void Paint(HWND hwnd, const Picker& p, HDC target) {
     }
 }
 
-void TrackHot(HWND hwnd, Picker& p, bool hot) {
-    if (p.hot == hot) return;
-    p.hot = hot;
+void Picker::TrackHot(bool nowHot) {
+    if (hot == nowHot) return;
+    hot = nowHot;
     if (hot) {
-        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd, 0};
+        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, Hwnd(), 0};
         TrackMouseEvent(&tme);
     }
-    if (p.theme) InvalidateRect(hwnd, nullptr, FALSE);
+    if (theme) InvalidateRect(Hwnd(), nullptr, FALSE);
+}
+
+// While open every key goes to the palette; closed, only the keys that open it count.
+bool Picker::OnKey(UINT msg, WPARAM key, LPARAM flags) {
+    if (palette) {
+        SendMessageW(palette, msg, key, flags);
+        return true;
+    }
+    if (!OpensDropDown(msg, key, flags)) return false;
+    OpenDropDown();
+    return true;
+}
+
+void Picker::OnMouse(UINT msg) {
+    switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (!IsWindowEnabled(Hwnd())) return;
+        SetFocus(Hwnd());
+        if (palette) CloseDropDown();
+        else OpenDropDown();
+        return;
+    case WM_MOUSEMOVE:
+        TrackHot(true);
+        return;
+    case WM_MOUSELEAVE:
+        TrackHot(false);
+        return;
+    }
 }
 
 LRESULT Picker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     HWND hwnd = Hwnd();
-    Picker* p = this;
-
     switch (msg) {
     case WM_CREATE:
-        ReopenTheme(hwnd, *p);
+        ReopenTheme();
         return 0;
     case WM_DESTROY:
-        CloseDropDown(hwnd, *p);
-        return 0;
-    case WM_NCDESTROY:
-        if (p->theme) CloseThemeData(p->theme);
+        CloseDropDown();
         return 0;
     case WM_THEMECHANGED:
-        ReopenTheme(hwnd, *p);
+        ReopenTheme();
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case CPM_SETCOLOUR:
-        p->colour = COLORREF(wp);
+        colour = COLORREF(wp);
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case CPM_GETCOLOUR:
-        return LRESULT(p->colour);
+        return LRESULT(colour);
     case PPM_PALETTEDONE:
-        OnPaletteDone(hwnd, *p, PaletteOutcome(wp), COLORREF(lp));
+        OnPaletteDone(PaletteOutcome(wp), COLORREF(lp));
         return 0;
     case WM_SETFONT:
-        p->font = HFONT(wp);
+        font = HFONT(wp);
         if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_GETFONT:
-        return LRESULT(p->font);
+        return LRESULT(font);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (!IsWindowEnabled(hwnd)) return 0;
-        SetFocus(hwnd);
-        if (p->palette) CloseDropDown(hwnd, *p);
-        else OpenDropDown(hwnd, *p);
-        return 0;
     case WM_MOUSEMOVE:
-        TrackHot(hwnd, *p, true);
-        return 0;
     case WM_MOUSELEAVE:
-        TrackHot(hwnd, *p, false);
+        OnMouse(msg);
         return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        if (p->palette) {
-            SendMessageW(p->palette, msg, wp, lp);
-            return 0;
-        }
-        if (OpensDropDown(msg, wp, lp)) {
-            OpenDropDown(hwnd, *p);
-            return 0;
-        }
+        if (OnKey(msg, wp, lp)) return 0;
         break;
     case WM_GETDLGCODE: {
         // While open every key belongs to the palette; closed, a dialog keeps Enter for
         // its default button unless it is one of the keys that open the drop-down.
-        if (p->palette) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+        if (palette) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
         const MSG* m = reinterpret_cast<const MSG*>(lp);
         if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) return DLGC_WANTMESSAGE;
         return 0;
@@ -248,15 +273,15 @@ LRESULT Picker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_KILLFOCUS:
-        CloseDropDown(hwnd, *p);
+        CloseDropDown();
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_ENABLE:
-        if (!wp) CloseDropDown(hwnd, *p);
+        if (!wp) CloseDropDown();
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;
     case WM_CANCELMODE:
-        CloseDropDown(hwnd, *p);
+        CloseDropDown();
         return 0;
     case WM_UPDATEUISTATE:
         InvalidateRect(hwnd, nullptr, FALSE);
@@ -264,7 +289,7 @@ LRESULT Picker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND:
         return 1;
     }
-    if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *p, dc); })) return 0;
+    if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(dc); })) return 0;
     return Default(msg, wp, lp);
 }
 

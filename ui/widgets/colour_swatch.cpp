@@ -36,26 +36,22 @@ BufferedCanvas::BufferedCanvas(HDC target, const RECT& area) : target_(target), 
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return;
-    memory_ = CreateCompatibleDC(target);
+    memory_.reset(CreateCompatibleDC(target));
     if (!memory_) return;
-    bitmap_ = CreateCompatibleBitmap(target, width, height);
+    bitmap_.reset(CreateCompatibleBitmap(target, width, height));
     if (!bitmap_) {
-        DeleteDC(memory_);
-        memory_ = nullptr;
+        memory_.reset();
         return;
     }
-    oldBitmap_ = SelectObject(memory_, bitmap_);
+    drawing_.emplace(memory_.get(), bitmap_.get());
     // Drawing code uses the target's coordinates; shift them onto the bitmap.
-    SetViewportOrgEx(memory_, -area.left, -area.top, nullptr);
+    SetViewportOrgEx(memory_.get(), -area.left, -area.top, nullptr);
 }
 
 BufferedCanvas::~BufferedCanvas() {
-    if (!memory_) return;
+    if (!drawing_) return;
     BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top,
-           memory_, area_.left, area_.top, SRCCOPY);
-    SelectObject(memory_, oldBitmap_);
-    DeleteObject(bitmap_);
-    DeleteDC(memory_);
+           memory_.get(), area_.left, area_.top, SRCCOPY);
 }
 
 }  // namespace tw::ui

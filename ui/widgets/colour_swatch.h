@@ -4,6 +4,12 @@
 
 #include <windows.h>
 
+#include <optional>
+
+#include "platform/dc_scope.h"
+#include "platform/unique_handle.h"
+#include "ui/widgets/gdi_object.h"
+
 namespace tw::ui {
 
 // The colour a swatch shows: the RGB part only. The top byte of a COLORREF selects
@@ -29,14 +35,15 @@ public:
     BufferedCanvas(const BufferedCanvas&) = delete;
     BufferedCanvas& operator=(const BufferedCanvas&) = delete;
 
-    HDC Dc() const { return memory_ ? memory_ : target_; }
+    HDC Dc() const { return drawing_ ? memory_.get() : target_; }
 
 private:
     HDC target_;
     RECT area_;
-    HDC memory_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
+    // Released in reverse: the bitmap is selected out, then deleted, then the DC.
+    UniqueMemoryDc memory_;
+    UniqueBitmap bitmap_;
+    std::optional<SelectedObject> drawing_;
 };
 
 }  // namespace tw::ui
