@@ -143,15 +143,16 @@ clean_up() {
   fi
 }
 
-# Ctrl+C: one line saying so, then the same clean-up as a normal end.
+# Ctrl+C (or a request to stop): one line saying so, then the same clean-up as a normal end.
 on_interrupt() {
-  trap '' INT
+  trap '' INT TERM
   if [ -t 1 ]; then printf '\r\033[K'; fi
-  echo "Ctrl+C: stopping."
+  echo "$1: stopping."
   stop_wine
   clean_up
-  exit 130
+  exit "$2"
 }
 
 trap clean_up EXIT
-trap on_interrupt INT TERM
+trap 'on_interrupt "Ctrl+C" 130' INT
+trap 'on_interrupt "Asked to stop" 143' TERM
