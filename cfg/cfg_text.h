@@ -21,6 +21,9 @@ struct CfgSlot {
 // key, so it is not among them), keys taken from the page table.
 std::span<const CfgSlot> CfgSlots();
 
+// How every text the program builds begins.
+inline constexpr std::string_view kCfgTextStart = "[NetConfig]\r\n";
+
 // The text format the template gives page N's kind, the quoted part of its "<prefix>_Text"
 // line (page 2: "-%d"); empty for page 1, which has none.
 std::string_view TextFormatOf(int page);

@@ -44,6 +44,15 @@ const std::unordered_map<std::string, std::size_t>& KeyIndex() {
     return index;
 }
 
+// The platform's profile reader drops one pair of matching quotes, single or double,
+// around the whole value; a lone or unmatched quote stays.
+template <typename Ch>
+std::basic_string_view<Ch> Unquoted(std::basic_string_view<Ch> s) {
+    if (s.size() >= 2 && (s.front() == Ch('"') || s.front() == Ch('\'')) && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
+    return s;
+}
+
 // Walks the lines of the text; `take` turns a raw value into a found value.
 template <typename Ch, typename Take>
 FoundValues Scan(std::basic_string_view<Ch> text, Take take) {
@@ -66,7 +75,8 @@ FoundValues Scan(std::basic_string_view<Ch> text, Take take) {
             if (close != std::basic_string_view<Ch>::npos) {
                 // Only the first section of that name counts, as for the platform's reader.
                 if (inside) break;
-                inside = LowerAscii(line.substr(1, close - 1)) == kSection;
+                // Blanks inside the brackets are no part of the name, as for the platform's reader.
+                inside = LowerAscii(Trim(line.substr(1, close - 1))) == kSection;
                 seen = seen || inside;
                 continue;
             }
@@ -78,7 +88,7 @@ FoundValues Scan(std::basic_string_view<Ch> text, Take take) {
         if (it == index.end()) continue;
         FoundValue& slot = out.values[it->second];
         if (slot.state != FoundValue::State::Missing) continue;  // the first occurrence wins
-        slot = take(Trim(line.substr(equals + 1)));
+        slot = take(Unquoted(Trim(line.substr(equals + 1))));
         ++found;
     }
     if (!seen) out.refusal = CfgRefusal::NoSection;
@@ -96,32 +106,59 @@ void AppendUtf16(std::u16string& out, std::uint32_t cp) {
     }
 }
 
+// The code point of the well-formed UTF-8 sequence at `i` and its length, or length 0 when
+// the bytes there are no such sequence: no overlong forms, no surrogates, nothing past U+10FFFF.
+struct Utf8Char {
+    std::uint32_t cp = 0;
+    std::size_t length = 0;
+};
+
+Utf8Char DecodeUtf8At(std::string_view s, std::size_t i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + std::size_t(extra) >= s.size()) return {};
+    std::uint32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + std::size_t(k)]);
+        if ((c & 0xC0) != 0x80) return {};
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
+    return {cp, std::size_t(extra) + 1};
+}
+
 // UTF-8 to UTF-16; a broken sequence becomes U+FFFD, which no ANSI code page holds.
 std::u16string FromUtf8(std::string_view s) {
     std::u16string out;
     out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        std::uint32_t cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = extra >= 0 && i + std::size_t(extra) < s.size();
-        for (int k = 1; ok && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + std::size_t(k)]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        constexpr std::uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-        ok = ok && cp >= kLeast[extra] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-        if (ok) {
-            AppendUtf16(out, cp);
-            i += std::size_t(extra) + 1;
+        const Utf8Char c = DecodeUtf8At(s, i);
+        if (c.length > 0) {
+            AppendUtf16(out, c.cp);
+            i += c.length;
         } else {
             out += u'\xFFFD';
             ++i;
         }
     }
     return out;
+}
+
+// Well-formed UTF-8 throughout, with at least one character beyond ASCII. Text in a
+// double-byte ANSI code page almost never passes: GBK's lead bytes 0x81 to 0xFE are
+// followed by trail bytes that rarely continue a UTF-8 sequence, and a GBK text with
+// Chinese characters in it fails at its first or second character.
+bool IsMultiByteUtf8(std::string_view s) {
+    bool multiByte = false;
+    for (std::size_t i = 0; i < s.size();) {
+        const Utf8Char c = DecodeUtf8At(s, i);
+        if (c.length == 0) return false;
+        multiByte = multiByte || c.length > 1;
+        i += c.length;
+    }
+    return multiByte;
 }
 
 std::u16string FromUtf16Bytes(std::string_view s, bool bigEndian) {
@@ -144,14 +181,30 @@ FoundValues ScanWide(std::u16string_view text, const AnsiCodePage& ansi) {
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+// Nothing but a byte-order mark, blanks and line ends.
+bool HoldsNothing(std::string_view file) {
+    std::string_view blanks(" \t\r\n", 4);
+    if (StartsWith(file, "\xEF\xBB\xBF")) {
+        file.remove_prefix(3);
+    } else if (StartsWith(file, "\xFF\xFE") || StartsWith(file, "\xFE\xFF")) {
+        file.remove_prefix(2);
+        blanks = std::string_view(" \t\r\n\0", 5);  // a UTF-16 text's own zero bytes
+    }
+    return file.find_first_not_of(blanks) == std::string_view::npos;
+}
+
 }  // namespace
 
 FoundValues FindCfgValues(std::string_view file, const AnsiCodePage& ansi) {
     if (file.size() > kMaxCfgFileBytes) return {CfgRefusal::TooBig, {}};
+    if (HoldsNothing(file)) return {CfgRefusal::Empty, {}};
     if (StartsWith(file, "\xFF\xFE")) return ScanWide(FromUtf16Bytes(file.substr(2), false), ansi);
     if (StartsWith(file, "\xFE\xFF")) return ScanWide(FromUtf16Bytes(file.substr(2), true), ansi);
     if (file.find('\0') != std::string_view::npos) return {CfgRefusal::NotText, {}};
     if (StartsWith(file, "\xEF\xBB\xBF")) return ScanWide(FromUtf8(file.substr(3)), ansi);
+    // Editors that save UTF-8 without a mark (Notepad does by default): read as UTF-8
+    // only what cannot be meant as ANSI text.
+    if (IsMultiByteUtf8(file)) return ScanWide(FromUtf8(file), ansi);
     return Scan(file, [&](std::string_view value) {
         if (!ansi.IsWhole(value)) return FoundValue{FoundValue::State::NoAnsiForm, {}};
         return FoundValue{FoundValue::State::Found, Bytes(value)};

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "cfg/device_name.h"
 #include "platform/file_handle.h"
 
 namespace tw {
@@ -31,11 +32,14 @@ bool IsFolder(const std::wstring& path) {
 }
 
 FileRead ReadWholeFile(const std::wstring& path, std::size_t limit) {
+    // A device's name opens the device, which may never answer (a console, a port).
+    if (IsDeviceName(path)) return {FileReadFailure::Device, {}, ERROR_SUCCESS};
     // Opening a folder fails with "access denied"; asking first names it for what it is.
     if (IsFolder(path)) return {FileReadFailure::Folder, {}, ERROR_SUCCESS};
     FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file.Valid()) return Failed(GetLastError());
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK) return {FileReadFailure::Device, {}, ERROR_SUCCESS};  // a pipe, say
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.Get(), &size)) return Failed(GetLastError());
     if (std::uint64_t(size.QuadPart) > limit) return {FileReadFailure::TooBig, {}, ERROR_SUCCESS};

@@ -14,6 +14,7 @@ enum class FileReadFailure : std::uint8_t {
     NoRights,  // access denied
     Locked,    // another program holds it without sharing, or locked a part of it
     TooBig,    // larger than the limit; nothing is read
+    Device,    // a device's name (nul.cfg, con.cfg) or a device, not a file
     Other,
 };
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/modal_scope.h"
+
 namespace tw {
 namespace {
 
@@ -16,16 +18,25 @@ UINT IconFlags(BoxIcon icon) {
     return 0;
 }
 
+// A box with an owner activates it again when it closes. A task-modal box has none: Wine
+// then leaves no window of the program active, so the keyboard reaches nothing, and Windows
+// may activate another program's window. Either way the window that was active before is
+// made active again, as after the folder dialog.
+int ShowBox(HWND owner, std::wstring_view text, std::wstring_view title, UINT flags) {
+    const std::wstring textZ(text), titleZ(title);
+    const KeptActivation before;
+    const int answer = MessageBoxW(owner, textZ.c_str(), titleZ.c_str(), flags | (owner ? 0 : MB_TASKMODAL));
+    if (!owner) before.Restore();
+    return answer;
+}
+
 class SystemBoxes final : public MessageBoxes {
 public:
     void Inform(HWND owner, std::wstring_view text, std::wstring_view title, BoxIcon icon) override {
-        const std::wstring textZ(text), titleZ(title);
-        MessageBoxW(owner, textZ.c_str(), titleZ.c_str(), MB_OK | IconFlags(icon) | (owner ? 0 : MB_TASKMODAL));
+        ShowBox(owner, text, title, MB_OK | IconFlags(icon));
     }
     bool AskYesNo(HWND owner, std::wstring_view text, std::wstring_view title) override {
-        const std::wstring textZ(text), titleZ(title);
-        const UINT flags = MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | (owner ? 0 : MB_TASKMODAL);
-        return MessageBoxW(owner, textZ.c_str(), titleZ.c_str(), flags) == IDYES;
+        return ShowBox(owner, text, title, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
 };
 

@@ -10,7 +10,12 @@ BOOL CALLBACK CollectEnabled(HWND hwnd, LPARAM lp) {
 
 }  // namespace
 
-ModalScope::ModalScope() : foreground_(GetForegroundWindow()), active_(GetActiveWindow()) {
+void KeptActivation::Restore() const {
+    if (foreground_ && IsWindow(foreground_)) SetForegroundWindow(foreground_);
+    if (active_ && IsWindow(active_)) SetActiveWindow(active_);
+}
+
+ModalScope::ModalScope() {
     EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled_));
     for (HWND hwnd : disabled_) EnableWindow(hwnd, FALSE);
 }
@@ -23,8 +28,7 @@ void ModalScope::End() {
     for (HWND hwnd : disabled_) {
         if (IsWindow(hwnd)) EnableWindow(hwnd, TRUE);
     }
-    if (foreground_ && IsWindow(foreground_)) SetForegroundWindow(foreground_);
-    if (active_ && IsWindow(active_)) SetActiveWindow(active_);
+    activation_.Restore();
 }
 
 }  // namespace tw

@@ -7,6 +7,18 @@
 
 namespace tw {
 
+// The foreground and the active window when made; Restore() gives the foreground and the
+// activation back to them, where they still exist.
+class KeptActivation {
+public:
+    KeptActivation() : foreground_(GetForegroundWindow()), active_(GetActiveWindow()) {}
+    void Restore() const;
+
+private:
+    HWND foreground_;
+    HWND active_;
+};
+
 // Disables every visible, enabled top-level window of this thread; create the modal
 // window after it. End() (or the destructor) enables exactly those again and gives the
 // foreground and the activation back to the windows that had them. Call End() before
@@ -21,9 +33,8 @@ public:
     void End();
 
 private:
+    KeptActivation activation_;  // taken before any window is disabled
     std::vector<HWND> disabled_;
-    HWND foreground_ = nullptr;
-    HWND active_ = nullptr;
     bool ended_ = false;
 };
 

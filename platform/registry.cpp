@@ -1,72 +1,58 @@
 #include "platform/registry.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 #include "platform/text.h"
+#include "platform/unique_handle.h"
 
 namespace tw {
 namespace {
 
-class OpenKey {
-public:
-    OpenKey(HKEY root, const wchar_t* key, REGSAM view) {
-        if (RegOpenKeyExW(root, key, 0, KEY_READ | view, &key_) != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~OpenKey() {
-        if (key_) RegCloseKey(key_);
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    HKEY get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
-
-std::wstring Expand(const std::wstring& text) {
-    std::wstring expanded(text.size() + 1, L'\0');
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const DWORD needed = ExpandEnvironmentStringsW(text.c_str(), expanded.data(), DWORD(expanded.size()));
-        if (needed == 0) return text;
-        if (needed <= expanded.size()) {
-            expanded.resize(needed - 1);
-            return expanded;
-        }
-        expanded.assign(needed, L'\0');
-    }
-    return text;
+UniqueRegistryKey OpenKey(HKEY root, const wchar_t* key, REGSAM view) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, key, 0, KEY_READ | view, &opened) != ERROR_SUCCESS) return {};
+    return UniqueRegistryKey(opened);
 }
+
+// REG_SZ, and REG_EXPAND_SZ with its variables expanded (it then counts as REG_SZ). Asking for
+// RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ instead is refused with ERROR_INVALID_PARAMETER unless
+// RRF_NOEXPAND comes with it, on Windows as documented and in Wine alike.
+constexpr DWORD kTextFlags = RRF_RT_REG_SZ;
+
+// Room for `bytes` of text and a zero behind them.
+std::wstring TextBuffer(DWORD bytes) { return std::wstring(bytes / sizeof(wchar_t) + 1, L'\0'); }
 
 }  // namespace
 
 std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* key, const wchar_t* value, REGSAM view) {
-    const OpenKey opened(root, key, view);
-    if (!opened.get()) return std::nullopt;
+    // The view decides which key is opened, so the key is opened here and not by RegGetValue.
+    const UniqueRegistryKey opened = OpenKey(root, key, view);
+    if (!opened) return std::nullopt;
 
-    DWORD type = 0;
-    std::vector<BYTE> data;
-    // The value may grow between asking its size and reading it: then ask again.
-    for (int attempt = 0;; ++attempt) {
-        DWORD size = 0;
-        if (RegQueryValueExW(opened.get(), value, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
-        if (type != REG_SZ && type != REG_EXPAND_SZ) return std::wstring();
-        data.assign(size, 0);
-        const LSTATUS status = RegQueryValueExW(opened.get(), value, nullptr, &type, data.data(), &size);
-        if (status == ERROR_SUCCESS) {
-            data.resize(size);
-            break;
+    DWORD size = 0;
+    LSTATUS status = RegGetValueW(opened.get(), nullptr, value, kTextFlags, nullptr, nullptr, &size);
+    // The value may grow between asking its size and reading it: then read again at the size
+    // it has grown to.
+    for (int attempt = 0; attempt < 4 && status == ERROR_SUCCESS; ++attempt) {
+        std::wstring text = TextBuffer(size);
+        DWORD read = DWORD(text.size() * sizeof(wchar_t));
+        status = RegGetValueW(opened.get(), nullptr, value, kTextFlags, nullptr, text.data(), &read);
+        if (status == ERROR_MORE_DATA) {
+            size = read;
+            status = ERROR_SUCCESS;
+            continue;
         }
-        if (status != ERROR_MORE_DATA || attempt == 3) return std::nullopt;
+        if (status != ERROR_SUCCESS) break;
+        // Windows adds the zero that a stored text lacks; Wine does not, and gives back the
+        // stored size, so the buffer's own zero behind the text ends it there. An odd last
+        // byte is half a character and no character. A stored text ends at its first zero.
+        text.resize(std::min(text.size(), std::size_t(read / sizeof(wchar_t))));
+        text.erase(std::find(text.begin(), text.end(), L'\0'), text.end());
+        return text;
     }
-    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::wstring();
-
-    // Stored strings need not end in a zero, and an odd last byte is no character.
-    std::wstring text(data.size() / sizeof(wchar_t), L'\0');
-    if (!text.empty()) std::memcpy(text.data(), data.data(), text.size() * sizeof(wchar_t));
-    text.erase(std::find(text.begin(), text.end(), L'\0'), text.end());
-    return type == REG_EXPAND_SZ ? Expand(text) : text;
+    // A value of any other type reads as no text; an absent key or value as nothing.
+    if (status == ERROR_UNSUPPORTED_TYPE) return std::wstring();
+    return std::nullopt;
 }
 
 std::string ReadGameLauncherPath(const RegistryValuePlace& place) {

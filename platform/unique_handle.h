@@ -1,6 +1,7 @@
 #pragma once
 // Sole owner of one window-system handle, given back by its kind's own call when replaced
-// or destroyed. One template; each kind names its release call once, below.
+// or destroyed. One template; each kind names its release call once, below (the GDI objects
+// in ui/widgets/gdi_object.h).
 
 #include <windows.h>
 #include <uxtheme.h>
@@ -9,7 +10,7 @@
 
 namespace tw {
 
-template <class Handle, class Release>
+template <class Handle, auto Release>
 class UniqueHandle {
 public:
     UniqueHandle() = default;
@@ -29,33 +30,18 @@ public:
     // Takes the new handle first, then releases the old one.
     void reset(Handle handle = nullptr) {
         Handle old = std::exchange(handle_, handle);
-        if (old) Release{}(old);
+        if (old) Release(old);
     }
 
 private:
     Handle handle_ = nullptr;
 };
 
-struct DeleteGdiObject {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-struct DestroyIconHandle {
-    void operator()(HICON icon) const { DestroyIcon(icon); }
-};
-struct CloseThemeHandle {
-    void operator()(HTHEME theme) const { CloseThemeData(theme); }
-};
-struct DestroyAcceleratorHandle {
-    void operator()(HACCEL table) const { DestroyAcceleratorTable(table); }
-};
-struct DeleteMemoryDc {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-
-using UniqueIcon = UniqueHandle<HICON, DestroyIconHandle>;
-using UniqueTheme = UniqueHandle<HTHEME, CloseThemeHandle>;
-using UniqueAcceleratorTable = UniqueHandle<HACCEL, DestroyAcceleratorHandle>;
+using UniqueIcon = UniqueHandle<HICON, &DestroyIcon>;
+using UniqueTheme = UniqueHandle<HTHEME, &CloseThemeData>;
+using UniqueAcceleratorTable = UniqueHandle<HACCEL, &DestroyAcceleratorTable>;
 // A DC made with CreateCompatibleDC; one from GetDC belongs to WindowDc (dc_scope.h).
-using UniqueMemoryDc = UniqueHandle<HDC, DeleteMemoryDc>;
+using UniqueMemoryDc = UniqueHandle<HDC, &DeleteDC>;
+using UniqueRegistryKey = UniqueHandle<HKEY, &RegCloseKey>;
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 
 #include "platform/file_fault.h"
 #include "platform/file_handle.h"
+#include "platform/final_path.h"
 #include "platform/file_read.h"
 
 namespace tw {
@@ -83,11 +84,17 @@ FileFault WindowsFileActions::MoveToFreeName(const std::wstring& from, const std
 
 bool WindowsFileActions::RemoveFile(const std::wstring& path) { return DeleteFileW(path.c_str()) != FALSE; }
 
+// A file counts only when it stands at exactly that name. The attributes show a link on
+// Windows, but under Wine a symbolic link looks like the plain file it points at, and
+// removing it removes that file; opening the name and asking where it led shows both.
+// Where the file system cannot say (some network redirectors give no final path), the
+// attributes decide, which on Windows still show a link for what it is.
 EntryState WindowsFileActions::Inspect(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return EntryState::Missing;
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryState::Folder;
     if (attributes & (FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_REPARSE_POINT)) return EntryState::Other;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return EntryState::Folder;
+    if (CheckOwnName(path) == NameCheck::Elsewhere) return EntryState::Other;
     if (attributes & FILE_ATTRIBUTE_READONLY) return EntryState::ReadOnlyFile;
     return EntryState::File;
 }

@@ -89,7 +89,11 @@ TEST(CfgReader, HandEditedAndHostileFiles) {
     const std::size_t cut = o.find("Score_OutlineColor = 40 2") + std::string_view("Score_OutlineColor = 40 2").size();
     const Bytes padded = o + "\r\n" + Bytes(kMaxCfgFileBytes - o.size() - 2, ';');
     const std::vector<Case> cases = {
-        {"empty", "", CfgRefusal::NoSection, 0, {}},
+        {"empty", "", CfgRefusal::Empty, 0, {}},
+        {"only blank lines", " \r\n\t\n\r\n", CfgRefusal::Empty, 0, {}},
+        {"only a UTF-8 mark", "\xEF\xBB\xBF", CfgRefusal::Empty, 0, {}},
+        {"only a UTF-16 mark and a line end", Utf16Le(u"\r\n"), CfgRefusal::Empty, 0, {}},
+        {"only zero bytes", Bytes(4, '\0'), CfgRefusal::NotText, 0, {}},
         {"just over one MiB", padded + ";", CfgRefusal::TooBig, 0, {}},
         {"exactly one MiB", padded, CfgRefusal::None, 192, {}},
         {"binary", Bytes("\x7F" "ELF\x02\x01\x01\0\0\0", 10) + o, CfgRefusal::NotText, 0, {}},
@@ -97,6 +101,42 @@ TEST(CfgReader, HandEditedAndHostileFiles) {
         {"UTF-16 without a mark", Utf16Le(u"[FloatingText]\r\nDamage_Bold = 0").substr(2), CfgRefusal::NotText, 0, {}},
         {"no section", "[Turret]\r\nDamage_Bold = 0\r\n", CfgRefusal::NoSection, 0, {}},
         {"section named with a blank", "[Floating Text]\r\nDamage_Bold = 0", CfgRefusal::NoSection, 0, {}},
+        {"blanks inside the brackets", Edit(o, "[FloatingText]", "[ FloatingText ]"), CfgRefusal::None, 192, {}},
+        {"tabs inside the brackets", Edit(o, "[FloatingText]", "[\tfloatingtext  ]"), CfgRefusal::None, 192, {}},
+        {"double quotes", Edit(o, "BaseFontName = Arial", "BaseFontName = \"Times New Roman\""), CfgRefusal::None, 192,
+         {{1, F::FontName, "Times New Roman"}}},
+        {"single quotes", Edit(o, "BaseFontName = Arial", "BaseFontName = 'Times New Roman'"), CfgRefusal::None, 192,
+         {{1, F::FontName, "Times New Roman"}}},
+        {"unmatched quotes stay", Edit(Edit(o, "BaseFontName = Arial", "BaseFontName = \"Arial'"), "Damage_FontName =Arial",
+                                       "Damage_FontName = \"Arial"),
+         CfgRefusal::None, 192, {{1, F::FontName, "\"Arial'"}, {2, F::FontName, "\"Arial"}}},
+        {"quotes inside a value stay", Edit(o, "BaseFontName = Arial", "BaseFontName = A\"ria\"l"), CfgRefusal::None, 192,
+         {{1, F::FontName, "A\"ria\"l"}}},
+        {"quotes keep the blanks they enclose", Edit(o, "BaseFontName = Arial", "BaseFontName = \" Arial \" "),
+         CfgRefusal::None, 192, {{1, F::FontName, " Arial "}}},
+        {"only one pair goes", Edit(o, "BaseFontName = Arial", "BaseFontName = \"'Arial'\""), CfgRefusal::None, 192,
+         {{1, F::FontName, "'Arial'"}}},
+        {"empty quotes and a lone quote", Edit(Edit(o, "BaseFontName = Arial", "BaseFontName = \"\""),
+                                               "Damage_FontName =Arial", "Damage_FontName = '"),
+         CfgRefusal::None, 192, {{1, F::FontName, ""}, {2, F::FontName, "'"}}},
+        {"quoted flag and colour", Edit(Edit(o, "Damage_Bold = 1", "Damage_Bold = \"0\""), "Heal_Color    = 0 255 0",
+                                        "Heal_Color    = '1 2 3'"),
+         CfgRefusal::None, 192, {{2, F::Bold, "0"}, {3, F::Color, "1 2 3"}}},
+        {"UTF-8 without a mark", Edit(Edit(o, "Heal_FontName = Arial", "Heal_FontName = 宋体"), "Damage_FontName =Arial",
+                                      "Damage_FontName =微软雅黑"),
+         CfgRefusal::None, 192, {{3, F::FontName, "\xCB\xCE\xCC\xE5"}, {2, F::FontName, "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA"}}},
+        {"UTF-8 without a mark, LF only, quoted", ReplaceAll(Edit(o, "Heal_FontName = Arial", "Heal_FontName = \"宋体\""), "\r\n", "\n"),
+         CfgRefusal::None, 192, {{3, F::FontName, "\xCB\xCE\xCC\xE5"}}},
+        {"UTF-8 without a mark, character outside the code page", Edit(o, "Heal_FontName = Arial", "Heal_FontName = 한"),
+         CfgRefusal::None, 191, {{3, F::FontName, "Arial"}}},
+        {"UTF-8 only in a comment", Edit(o, "[FloatingText]", "[FloatingText]\r\n; 宋体"), CfgRefusal::None, 192, {}},
+        {"UTF-8 broken once is ANSI", Edit(Edit(o, "Heal_FontName = Arial", "Heal_FontName = 宋体"), "Damage_FontName =Arial",
+                                           "Damage_FontName =\xCB\xCE"),
+         CfgRefusal::None, 192, {{3, F::FontName, "宋体"}, {2, F::FontName, "\xCB\xCE"}}},
+        {"overlong UTF-8 form is ANSI", Edit(o, "Heal_FontName = Arial", "Heal_FontName = \xC1\xA5\xCA\xE9"),
+         CfgRefusal::None, 192, {{3, F::FontName, "\xC1\xA5\xCA\xE9"}}},
+        {"UTF-8 surrogate is ANSI", Edit(o, "Heal_FontName = Arial", "Heal_FontName = \xED\xA0\xB0\xED\xA0\xB0"),
+         CfgRefusal::None, 192, {{3, F::FontName, "\xED\xA0\xB0\xED\xA0\xB0"}}},
         {"section without keys", "[FloatingText]\r\nmaxItems = 20\r\nDamage_Bold\r\n", CfgRefusal::NoKeys, 0, {}},
         {"keys only in another section", "[Hacks]\r\nDamage_Bold = 0\r\n[FloatingText]\r\n", CfgRefusal::NoKeys, 0, {}},
         {"one key", "[FloatingText]\r\nDamage_Bold = 0", CfgRefusal::None, 1, {{2, F::Bold, "0"}, {3, F::Bold, "1"}}},
@@ -165,6 +205,44 @@ TEST(CfgReader, HandEditedAndHostileFiles) {
     }
 }
 
+// GBK files must stay GBK: the font names players use, in GBK, are never well-formed
+// UTF-8, so the program's own output reads back byte for byte.
+TEST(CfgReader, GbkFontNamesAreNotTakenForUtf8) {
+    const char* const kNames[] = {
+        "\xCB\xCE\xCC\xE5",                              // 宋体
+        "\xBA\xDA\xCC\xE5",                              // 黑体
+        "\xCE\xA2\xC8\xED\xD1\xC5\xBA\xDA",              // 微软雅黑
+        "\xBF\xAC\xCC\xE5",                              // 楷体
+        "\xB7\xC2\xCB\xCE",                              // 仿宋
+        "\xD0\xC2\xCB\xCE\xCC\xE5",                      // 新宋体
+        "\xC1\xA5\xCA\xE9",                              // 隶书
+        "\xD3\xD7\xD4\xB2",                              // 幼圆
+        "\xBB\xAA\xCE\xC4\xCF\xB8\xBA\xDA",              // 华文细黑
+        "\xBB\xAA\xCE\xC4\xD0\xD0\xBF\xAC",              // 华文行楷
+        "\xBB\xAA\xCE\xC4\xE7\xFA\xE7\xEA",              // 华文琥珀
+        "\xB7\xBD\xD5\xFD\xD2\xA6\xCC\xE5",              // 方正姚体
+        "\xB5\xC8\xCF\xDF",                              // 等线
+        "\xCE\xA2\xC8\xED\xD5\xFD\xBA\xDA\xCC\xE5",      // 微软正黑体
+        "\xCE\xC4\xC8\xAA\xE6\xE4\xD5\xFD\xBA\xDA",      // 文泉驿正黑
+        "\xCB\xBC\xD4\xB4\xBA\xDA\xCC\xE5",              // 思源黑体
+        "\xBF\xAC\xCC\xE5_GB2312",                       // 楷体_GB2312
+        "\xC6\xBB\xB7\xBD",                              // 苹方
+    };
+    FilePageValues all = FilePageValues::Official();
+    int page = 0;
+    for (const char* name : kNames) {
+        SCOPED_TRACE(name);
+        FilePageValues one = FilePageValues::Official();
+        one.SetText(2, F::FontName, name);
+        const CfgReading r = Read(Build(one));
+        EXPECT_EQ(r.understood, 192);
+        EXPECT_EQ(Build(r.values), Build(one));
+        all.SetText(page++ % kPageCount + 1, F::FontName, name);
+    }
+    const Bytes saved = Build(all);
+    EXPECT_EQ(Build(Read(saved).values), saved);
+}
+
 TEST(CfgReader, MissingAndNotUnderstoodKeysAreNamedInFileOrder) {
     Bytes file = Edit(Official(), "\r\nHeal_Bold = 1", "");
     file = Edit(file, "\r\nDamage_Decay=1.4", "");
@@ -175,7 +253,8 @@ TEST(CfgReader, MissingAndNotUnderstoodKeysAreNamedInFileOrder) {
     EXPECT_EQ(r.notUnderstood, (std::vector<std::string_view>{"Dodge_Color"}));
 }
 
-// Random valid GBK text without line breaks and without blanks or tabs at either end.
+// Random valid GBK text without line breaks, without blanks or tabs at either end, and
+// not enclosed in a pair of quotes, which the platform's reader would drop.
 Bytes RandomText(std::mt19937& rng) {
     std::uniform_int_distribution<int> length(0, 12), kind(0, 9), ascii(0x21, 0x7E), lead(0xB0, 0xF7),
         trail(0xA1, 0xFE);
@@ -194,6 +273,7 @@ Bytes RandomText(std::mt19937& rng) {
             text += char(ascii(rng));
         }
     }
+    if (text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front()) text.back() = 'q';
     return text;
 }
 

@@ -49,6 +49,7 @@ TEST(CfgText, ShapeOfTheText) {
     const auto lines = Lines(text);
     EXPECT_EQ(lines.size(), 406u);
     EXPECT_EQ(text.rfind("[NetConfig]\r\n", 0), 0u);
+    EXPECT_EQ(text.rfind(kCfgTextStart, 0), 0u);  // how stale temporary files are known for the program's
     EXPECT_EQ(text.substr(text.size() - 6), "= 1.0f");
     EXPECT_EQ(lines.back(), "ChatThrottlerCooldownTimeSeconds = 1.0f");
     EXPECT_EQ(text.find('\0'), Bytes::npos);

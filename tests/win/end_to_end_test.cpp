@@ -2,9 +2,13 @@
 // font lists filled, the scheme applied into the game folder through the apply button.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +86,25 @@ std::vector<HWND> Descendants(HWND parent, const wchar_t* cls, const wchar_t* te
     return search.found;
 }
 
+// Presses the keys in order and lets them go in reverse, as the user's keyboard would send them.
+void PressKeys(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        inputs.push_back(down);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        INPUT up{};
+        up.type = INPUT_KEYBOARD;
+        up.ki.wVk = *key;
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(up);
+    }
+    SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 std::vector<std::string> ComboItems(HWND combo) {
     std::vector<std::string> items;
     const int count = int(SendMessageW(combo, CB_GETCOUNT, 0, 0));
@@ -99,12 +122,86 @@ bool RunningUnderWine() {
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+// Whether this runs in a Wine prefix that tools/wine-run made: it marks a prefix it has set up
+// with `.tw-ready`. A player's own prefix, where the game may be installed, has no such file.
+bool InTheScriptsWinePrefix() {
+    if (!RunningUnderWine()) return false;
+    wchar_t prefix[MAX_PATH] = {};
+    const DWORD length = GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH || prefix[0] != L'/') return false;
+    // The prefix is a host path; Wine's Z: drive is the host's root.
+    const std::wstring marker = L"Z:" + std::wstring(prefix) + L"/.tw-ready";
+    const DWORD attributes = GetFileAttributesW(marker.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool KeyExists(HKEY root, const wchar_t* key, REGSAM view) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, key, 0, KEY_READ | view, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+// What the registry held at the game's key before the test wrote there, put back afterwards:
+// its values and subkeys are copied aside under the current user's key and copied back, and
+// the keys the test created are removed.
+class SavedGameKey {
+public:
+    SavedGameKey()
+        : parentExisted_(KeyExists(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY)),
+          keyExisted_(KeyExists(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY)) {
+        if (!keyExisted_) return;
+        HKEY key = nullptr, copy = nullptr;
+        RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, KEY_READ | KEY_WOW64_32KEY, &key) ==
+                ERROR_SUCCESS &&
+            RegCreateKeyExW(HKEY_CURRENT_USER, kCopy, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &copy, nullptr) ==
+                ERROR_SUCCESS)
+            saved_ = RegCopyTreeW(key, nullptr, copy) == ERROR_SUCCESS;
+        if (key) RegCloseKey(key);
+        if (copy) RegCloseKey(copy);
+    }
+    ~SavedGameKey() {
+        if (keyExisted_) {
+            if (!saved_) return;  // nothing to put back: leave what is there
+            HKEY key = nullptr, copy = nullptr;
+            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
+                              &key) == ERROR_SUCCESS &&
+                RegOpenKeyExW(HKEY_CURRENT_USER, kCopy, 0, KEY_READ, &copy) == ERROR_SUCCESS) {
+                RegDeleteTreeW(key, nullptr);
+                if (RegCopyTreeW(copy, nullptr, key) == ERROR_SUCCESS) RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
+            }
+            if (key) RegCloseKey(key);
+            if (copy) RegCloseKey(copy);
+            return;
+        }
+        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
+        if (!parentExisted_) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY, 0);
+    }
+    SavedGameKey(const SavedGameKey&) = delete;
+    SavedGameKey& operator=(const SavedGameKey&) = delete;
+
+    // False when a key that was there could not be copied aside: then the test must not write.
+    bool Safe() const { return !keyExisted_ || saved_; }
+
+private:
+    static constexpr const wchar_t* kParent = L"Software\\Tencent";
+    static constexpr const wchar_t* kCopy = L"Software\\TintwrightTestSavedGameKey";
+    const bool parentExisted_;
+    const bool keyExisted_;
+    bool saved_ = false;
+};
+
 class EndToEndTest : public testing::Test {
 protected:
     void SetUp() override {
         // The program reads the game's own registry key, which this test has to write. It does
-        // so only in the build's Wine prefix, never on a Windows machine that may hold the game.
-        if (!RunningUnderWine()) GTEST_SKIP() << "writes the game's registry key: only in the test's Wine prefix";
+        // so only in the scripts' Wine prefix, never on a Windows machine or in a player's own
+        // prefix that may hold the game, and it puts back what the key held.
+        if (!InTheScriptsWinePrefix())
+            GTEST_SKIP() << "writes the game's registry key: only in the Wine prefix tools/wine-run makes";
+        savedKey_.emplace();
+        ASSERT_TRUE(savedKey_->Safe()) << "the game's registry key could not be saved";
         owner_ = true;
         wchar_t temp[MAX_PATH] = {};
         GetTempPathW(MAX_PATH, temp);
@@ -139,8 +236,7 @@ protected:
             CloseHandle(process_.hProcess);
             CloseHandle(process_.hThread);
         }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Tencent", KEY_WOW64_32KEY, 0);
+        savedKey_.reset();
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg").c_str());
         DeleteFileW((defaults_ + L"\\GamePermanent.cfg.bak").c_str());  // the apply kept the old file
         for (const std::wstring& folder : {defaults_, game_ + L"\\Game\\DATA\\CFG", game_ + L"\\Game\\DATA",
@@ -158,6 +254,7 @@ protected:
                               &process_) != FALSE;
     }
 
+    std::optional<SavedGameKey> savedKey_;
     bool owner_ = false;  // SetUp ran to the point of writing the key and the folders
     std::wstring root_, game_, defaults_;
     PROCESS_INFORMATION process_{};
@@ -189,6 +286,14 @@ TEST_F(EndToEndTest, StartsWithTheGameFolderAndAppliesTheOfficialScheme) {
     EXPECT_EQ(WindowText(box), L"Oh ye 成功了");
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+
+    // The box has no owner; once it is gone the keyboard reaches the main window again, with
+    // no click: Ctrl+Tab turns to the next page.
+    HWND tab = Descendants(main, WC_TABCONTROLW).at(0);
+    const LRESULT pageBefore = SendMessageW(tab, TCM_GETCURSEL, 0, 0);
+    PressKeys({VK_CONTROL, VK_TAB});
+    EXPECT_TRUE(WaitFor([&] { return SendMessageW(tab, TCM_GETCURSEL, 0, 0) == pageBefore + 1; }, 5s))
+        << "a key pressed after the box did not reach the main window";
 
     const auto official = test::ReadFileBytes(WidenUtf8(TW_TEST_DATA_DIR "/official.cfg"));
     ASSERT_TRUE(official);

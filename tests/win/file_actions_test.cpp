@@ -74,6 +74,7 @@ std::string Label(const std::optional<std::string>& bytes) {
     if (!bytes) return "<unreadable>";
     if (*bytes == ExpectedFile()) return "<new cfg>";
     if (*bytes == kOldBytes) return "<old file>";
+    if (*bytes == kNoOriginalText) return "<marker>";
     return "<" + std::to_string(bytes->size()) + " other bytes: " + bytes->substr(0, 40) + ">";
 }
 
@@ -121,9 +122,10 @@ void RemoveTree(const std::wstring& path) {
 
 // Outcomes by name in failure messages.
 const char* OutcomeName(FileOutcome outcome) {
-    static const char* const kNames[] = {"Saved",        "Applied",  "Restored",         "GameFileHeld",
-                                         "FolderMissing", "DiskFull", "ReadOnly",         "AccessDenied",
-                                         "BackupFailed", "NoBackup", "BackupUnreadable", "WriteFailed"};
+    static const char* const kNames[] = {"Saved",         "Applied",      "Restored", "RemovedProgramFile",
+                                         "GameFileHeld",  "FolderMissing", "DiskFull", "ReadOnly",
+                                         "AccessDenied",  "BackupFailed", "NoBackup", "BackupUnreadable",
+                                         "NoTempName",    "WriteFailed"};
     return kNames[int(outcome)];
 }
 
@@ -193,7 +195,8 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
     const Changes appliedAndKept{{L"GamePermanent.cfg", "<new cfg>"}, {L"GamePermanent.cfg.bak", "<old file>"}};
     const Case cases[] = {
         {"old file is replaced and kept", L"game", Arrange::OldFile, FileOutcome::Applied, appliedAndKept},
-        {"missing file is created, nothing kept", L"game", Arrange::NoOldFile, FileOutcome::Applied, applied},
+        {"missing file is created, the marker says there was none", L"game", Arrange::NoOldFile, FileOutcome::Applied,
+         {{L"GamePermanent.cfg", "<new cfg>"}, {L"GamePermanent.cfg.tintwright-no-original", "<marker>"}}},
         {"path with Chinese characters", L"英雄联盟 国服", Arrange::OldFile, FileOutcome::Applied, appliedAndKept},
         {"kept original stays as it was", L"game", Arrange::BackupThere, FileOutcome::Applied, applied},
         {"game folder without its sub-folders", L"game", Arrange::OnlyGameFolder, FileOutcome::FolderMissing, {}},
@@ -206,7 +209,7 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
         {"folder at the kept original's name", L"game", Arrange::FolderAtBackup, FileOutcome::BackupFailed, {}},
         {"stale temporary files beside the target", L"game", Arrange::StaleTemps, FileOutcome::Applied,
          {{L"GamePermanent.cfg", "<new cfg>"}, {L"GamePermanent.cfg.bak", "<old file>"},
-          {L"GamePermanent.cfg.~tw3.tmp", ""}}},
+          {L"GamePermanent.cfg.~tw3.tmp", ""}, {L"GamePermanent.cfg.bak.~tw1.tmp", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,7 +235,9 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
                     SetFileAttributesW((target + name).c_str(), FILE_ATTRIBUTE_READONLY);
                 }
                 CreateDirectoryW((target + L".~tw2.tmp").c_str(), nullptr);
-                WriteBytes(target + L".~tw3.tmp", "stale");
+                WriteBytes(target + L".~tw3.tmp", std::string(kCfgTextStart) + "[Vision]\r\nPerc");  // cut off by a kill
+                WriteBytes(target + L".bak.~tw1.tmp", "");                     // killed before the first byte
+                WriteBytes(target + L".~tw4.tmp", "a player's own file under such a name");
             }
         }
         Snapshot expected = Take(root_);
@@ -385,7 +390,8 @@ TEST_F(FileActionsTest, RestorePutsTheKeptOriginalBackOrChangesNothing) {
                           ? CreateFileW(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
                           : INVALID_HANDLE_VALUE;
 
-        EXPECT_EQ(GameBackupExists(game, platform), c.arrange != Arrange::NoOldFile);
+        EXPECT_EQ(GameOriginalOf(game, platform),
+                  c.arrange != Arrange::NoOldFile ? GameOriginal::Kept : GameOriginal::NotRecorded);
         EXPECT_EQ(RestoreGameOriginal(game, platform), c.outcome);
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
         EXPECT_EQ(Take(root_), expected);  // the .bak stays; no temporary file left

@@ -109,14 +109,23 @@ TEST_F(MainWindowCommandsTest, CtrlOFromAnyControlOpensTheDialogAndOLeavesTyping
     EXPECT_EQ(counts.openScheme - before, 1);
 }
 
-TEST_F(MainWindowCommandsTest, DroppedFileReachesTheHandler) {
+TEST_F(MainWindowCommandsTest, DroppedFilesReachTheHandlerInOrder) {
     ActionCounts& counts = SharedMainWindow::Counts();
     counts.dropped.clear();
-    const std::wstring path = L"C:\\方案\\GamePermanent.cfg";
-    SendMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop({path, L"C:\\other.cfg"})), 0);
-    ASSERT_EQ(counts.dropped.size(), 1u);
-    EXPECT_EQ(counts.dropped[0], path);
+    const std::vector<std::wstring> paths = {L"C:\\方案\\GamePermanent.cfg", L"C:\\other.cfg", L"D:\\三.cfg"};
+    SendMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop(paths)), 0);
+    EXPECT_EQ(counts.dropped, paths);
     EXPECT_TRUE(GetWindowLongW(W().Hwnd(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES);
+}
+
+// A modal window disables the main window; a drop then is not taken at all.
+TEST_F(MainWindowCommandsTest, DropWhileTheWindowIsDisabledIsIgnored) {
+    ActionCounts& counts = SharedMainWindow::Counts();
+    counts.dropped.clear();
+    EnableWindow(W().Hwnd(), FALSE);
+    SendMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop({L"C:\\a.cfg"})), 0);
+    EnableWindow(W().Hwnd(), TRUE);
+    EXPECT_TRUE(counts.dropped.empty());
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ public:
     }
     void RestoreGameOriginal() override { ++counts.restoreGameOriginal; }
     bool GameBackupExists() override { return backupExists; }
-    void OpenDroppedFile(const std::wstring& path) override {
-        counts.dropped.push_back(path);
-        if (opener) opener->Load(*window, path);
+    void OpenDroppedFiles(const std::vector<std::wstring>& paths) override {
+        counts.dropped = paths;
+        if (opener) opener->Load(*window, paths.front(), paths.size() - 1);
     }
 
     ActionCounts counts;

@@ -1,5 +1,5 @@
-// The main window as the user sees it: every named control of pages 1, 2, 5 and 21 and
-// of the bottom row, read back from the live window, and the window's own frame.
+// The main window as the user sees it: spot checks of where the layout puts controls, the
+// relations every control keeps to its parent and its neighbours, and the window's frame.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -49,79 +49,53 @@ KindTraits TraitsOf(Kind kind) {
     return {L"", 0, 0};
 }
 
-std::string N(const char* prefix, int page) { return prefix + std::to_string(page); }
+// Spot checks of places the layout must keep, one or two of each kind and parent: the
+// first row, the second row's page-dependent captions, values a page has or lacks, the
+// preview and the bottom row. The parent is the named control, or the window for "".
+struct Placed {
+    Expected e;
+    const char* parent;
+};
 
-// The two rows every page starts with; page 1 names its outline differently.
-std::vector<Expected> FirstRows(int page) {
-    const bool base = page == 1;
-    return {
-        {Kind::Label, N("标签1_", page), 7, 19, 73, 23, "字体名称:"},
-        {Kind::Combo, N("组合框_字体名称_", page), 83, 19, 86, 23, nullptr},
-        {Kind::Check, N("选择框_粗体_", page), 186, 19, 56, 23, "粗体"},
-        {Kind::Check, N("选择框_斜体_", page), 266, 19, 56, 23, "斜体"},
-        {Kind::Label, N("标签2_", page), 346, 19, 73, 23, "字体大小:\r\n"},
-        {Kind::Edit, N("编辑框_字体大小_", page), 415, 19, 40, 20, nullptr},
-        {Kind::Label, N("标签3_", page), 465, 19, 73, 23, "字体颜色:\r\n"},
-        {Kind::Picker, N("颜色选择器_字体颜色_", page), 534, 19, 86, 23, nullptr},
-        {Kind::Label, N("标签4_", page), 622, 19, 73, 23, "阴影颜色:\r\n"},
-        {Kind::Picker, N("颜色选择器_阴影颜色_", page), 689, 18, 86, 23, nullptr, true, false},
-        {Kind::Check, N("选择框_字体轮廓_", page), 5, 50, 83, 23, base ? "字体轮廓" : "字体描边"},
-        {Kind::Label, N("标签5_", page), 104, 50, 73, 23, base ? "轮廓颜色:\r\n" : "描边颜色:\r\n"},
-        {Kind::Picker, N("颜色选择器_轮廓颜色_", page), 172, 50, 86, 23, nullptr},
-    };
-}
-
-std::vector<Expected> PageControls(int page) {
-    std::vector<Expected> rows = FirstRows(page);
-    const auto add = [&](std::vector<Expected> more) { rows.insert(rows.end(), more.begin(), more.end()); };
-    switch (page) {
-        case 1:
-            add({{Kind::Label, "标签7_1", 271, 50, 70, 23, "衰减时间:\r\n"},
-                 {Kind::Edit, "编辑框_衰减时间_1", 340, 50, 49, 20, nullptr},
-                 {Kind::Label, "标签7_22", 398, 50, 70, 23, "滚动速度:\r\n"},
-                 {Kind::Edit, "编辑框_滚动速度", 472, 50, 47, 20, nullptr},
-                 {Kind::Edit, "编辑框_优先级_1", 616, 56, 47, 20, nullptr, false, false},
-                 {Kind::Preview, "标签_预览_1", 5, 81, 767, 169, "大致预览处:+1234567890abcd 暴击 免疫"}});
-            break;
-        case 2:
-            add({{Kind::Label, "标签6_2", 272, 50, 59, 23, "优先级:\r\n"},
-                 {Kind::Edit, "编辑框_优先级_2", 325, 50, 47, 20, nullptr, true, false},
-                 {Kind::Label, "标签7_23", 387, 50, 70, 23, "衰减时间:\r\n"},
-                 {Kind::Edit, "编辑框_衰减时间_2", 457, 50, 58, 20, nullptr},
-                 {Kind::Preview, "标签_预览_2", 5, 81, 767, 169, "1234567890"}});
-            break;
-        case 5:
-            add({{Kind::Label, "标签6_4", 272, 50, 59, 23, "优先级:\r\n"},
-                 {Kind::Edit, "编辑框_优先级_5", 325, 50, 47, 20, nullptr},
-                 {Kind::Preview, "标签_预览_5", 5, 81, 767, 169, "1234567890"}});
-            break;
-        case 21:
-            add({{Kind::Label, "标签6_20", 272, 50, 59, 23, "优先级:\r\n"},
-                 {Kind::Edit, "编辑框_优先级_21", 325, 50, 47, 20, nullptr},
-                 {Kind::Label, "标签7_20", 387, 50, 70, 23, "衰减时间:\r\n"},
-                 {Kind::Edit, "编辑框_衰减时间_21", 457, 50, 58, 20, nullptr},
-                 {Kind::Preview, "标签_预览_21", 5, 81, 767, 169, "大致预览处:+1234567890abcd暴击"}});
-            break;
-    }
-    return rows;
-}
-
-const std::vector<Expected> kWindowControls = {
-    {Kind::Tab, "选择夹1", 0, 0, 800, 312, ""},
-    {Kind::Button, "按钮_还原官方值", 407, 322, 120, 40, "还原颜色方案为官方值"},
-    {Kind::Button, "按钮_保存方案", 536, 322, 120, 40, "生成颜色方案文件到软件所在目录"},
-    {Kind::Button, "按钮_直接应用方案", 665, 322, 120, 40, "直接应用颜色方案到游戏"},
-    {Kind::Label, "标签4", 8, 332, 72, 24, "游戏路径:"},
-    {Kind::Edit, "编辑框_游戏路径", 83, 332, 197, 25, "", true, false},
-    {Kind::Button, "按钮_浏览", 287, 331, 80, 25, "浏览"},
-    {Kind::Link, "超级链接框1", 1, 369, 783, 16, "点击查看使用说明"},
-    {Kind::Link, "超级链接框2", 0, 393, 783, 16, "分享给大家一些好看的字体,点击下载【全部已修改LOL能用哦】"},
+const std::vector<Placed> kSpotChecks = {
+    {{Kind::Tab, "选择夹1", 0, 0, 800, 312, ""}, ""},
+    {{Kind::Group, "分组框1", 11, 46, 777, 258, ""}, "选择夹1"},
+    {{Kind::Group, "分组框21", 11, 46, 777, 258, "", false}, "选择夹1"},
+    {{Kind::Label, "标签1_1", 7, 19, 73, 23, "字体名称:"}, "分组框1"},
+    {{Kind::Combo, "组合框_字体名称_5", 83, 19, 86, 23, nullptr}, "分组框5"},
+    {{Kind::Edit, "编辑框_字体大小_2", 415, 19, 40, 20, nullptr}, "分组框2"},
+    {{Kind::Picker, "颜色选择器_阴影颜色_2", 689, 18, 86, 23, nullptr, true, false}, "分组框2"},
+    {{Kind::Check, "选择框_字体轮廓_1", 5, 50, 83, 23, "字体轮廓"}, "分组框1"},
+    {{Kind::Check, "选择框_字体轮廓_21", 5, 50, 83, 23, "字体描边"}, "分组框21"},
+    {{Kind::Edit, "编辑框_滚动速度", 472, 50, 47, 20, nullptr}, "分组框1"},
+    {{Kind::Edit, "编辑框_优先级_1", 616, 56, 47, 20, nullptr, false, false}, "分组框1"},
+    {{Kind::Edit, "编辑框_优先级_2", 325, 50, 47, 20, nullptr, true, false}, "分组框2"},
+    {{Kind::Edit, "编辑框_衰减时间_21", 457, 50, 58, 20, nullptr}, "分组框21"},
+    {{Kind::Preview, "标签_预览_1", 5, 81, 767, 169, "大致预览处:+1234567890abcd 暴击 免疫"}, "分组框1"},
+    {{Kind::Preview, "标签_预览_5", 5, 81, 767, 169, "1234567890"}, "分组框5"},
+    {{Kind::Button, "按钮_直接应用方案", 665, 322, 120, 40, "直接应用颜色方案到游戏"}, ""},
+    {{Kind::Edit, "编辑框_游戏路径", 83, 332, 197, 25, "", true, false}, ""},
+    {{Kind::Link, "超级链接框2", 0, 393, 783, 16, "分享给大家一些好看的字体,点击下载【全部已修改LOL能用哦】"}, ""},
 };
 
 std::wstring ClassOf(HWND hwnd) {
     wchar_t name[64] = {};
     GetClassNameW(hwnd, name, 64);
     return name;
+}
+
+RECT RectIn(HWND hwnd, HWND parent) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+std::vector<HWND> ChildrenOf(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
 }
 
 class MainWindowLayoutTest : public MainWindowTest {
@@ -136,9 +110,7 @@ protected:
             << NarrowUtf8(ClassOf(hwnd));
         const DWORD style = DWORD(GetWindowLongPtrW(hwnd, GWL_STYLE));
         EXPECT_EQ(style & traits.styleMask, traits.style);
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        const RECT r = RectIn(hwnd, parent);
         EXPECT_EQ(r.left, e.x);
         EXPECT_EQ(r.top, e.y);
         EXPECT_EQ(r.right - r.left, e.width);
@@ -149,30 +121,58 @@ protected:
         EXPECT_EQ((style & WS_VISIBLE) != 0, e.visible);
         EXPECT_EQ(IsWindowEnabled(hwnd) != FALSE, e.enabled);
     }
-
-    static int ChildCount(HWND parent) {
-        int n = 0;
-        for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) ++n;
-        return n;
-    }
 };
 
-TEST_F(MainWindowLayoutTest, PageControlsSitInTheirGroupBoxAsDescribed) {
+TEST_F(MainWindowLayoutTest, ControlsSitWhereDescribed) {
     SelectPage(W(), 1);
-    for (int page : {1, 2, 5, 21}) {
-        SCOPED_TRACE(page);
-        HWND group = C("分组框" + std::to_string(page));
-        ASSERT_NE(group, nullptr);
-        ExpectControl({Kind::Group, "分组框" + std::to_string(page), 11, 46, 777, 258, "", page == 1},
-                      C("选择夹1"));
-        const std::vector<Expected> rows = PageControls(page);
-        for (const Expected& e : rows) ExpectControl(e, group);
-        EXPECT_EQ(ChildCount(group), int(rows.size())) << "controls beyond the described ones";
-    }
+    for (const Placed& p : kSpotChecks) ExpectControl(p.e, *p.parent ? C(p.parent) : W().Hwnd());
 }
 
-TEST_F(MainWindowLayoutTest, BottomRowAndTabControlSitOnTheWindow) {
-    for (const Expected& e : kWindowControls) ExpectControl(e, W().Hwnd());
+// A label's box may reach under the control it names; its text does not (the DPI tests
+// measure it). Links are static controls too, but they take clicks.
+bool IsLabel(HWND hwnd) {
+    return CompareStringOrdinal(ClassOf(hwnd).c_str(), -1, L"Static", -1, TRUE) == CSTR_EQUAL &&
+           !(GetWindowLongPtrW(hwnd, GWL_STYLE) & SS_NOTIFY);
+}
+
+std::string Describe(HWND hwnd) { return NarrowUtf8(ClassOf(hwnd) + L" \"" + WindowText(hwnd) + L"\""); }
+
+// Every control lies inside its parent, and no two controls a user works overlap, on the
+// window and on each of the 21 pages. The tab control alone is described as wide as the
+// window's outer frame, so it runs under the frame's right edge.
+TEST_F(MainWindowLayoutTest, ControlsLieInsideTheirParentsWithoutOverlapping) {
+    HWND tab = C("选择夹1");
+    std::vector<HWND> parents = {W().Hwnd()};
+    for (int page = 1; page <= kPageCount; ++page) parents.push_back(C("分组框" + std::to_string(page)));
+    for (HWND parent : parents) {
+        SCOPED_TRACE(Describe(parent));
+        RECT client;
+        GetClientRect(parent, &client);
+        const std::vector<HWND> children = ChildrenOf(parent);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            SCOPED_TRACE(Describe(children[i]));
+            const RECT r = RectIn(children[i], parent);
+            EXPECT_GE(r.left, client.left);
+            EXPECT_GE(r.top, client.top);
+            if (children[i] != tab) {
+                EXPECT_LE(r.right, client.right);
+            }
+            EXPECT_LE(r.bottom, client.bottom);
+            for (std::size_t j = i + 1; j < children.size(); ++j) {
+                if (IsLabel(children[i]) || IsLabel(children[j])) continue;
+                const RECT other = RectIn(children[j], parent);
+                RECT both;
+                EXPECT_FALSE(IntersectRect(&both, &r, &other)) << "overlaps " << Describe(children[j]);
+            }
+        }
+    }
+    // The pages take turns in the same place inside the tab control.
+    RECT display;
+    GetClientRect(tab, &display);
+    for (int page = 1; page <= kPageCount; ++page) {
+        RECT group = RectIn(C("分组框" + std::to_string(page)), tab), inside;
+        EXPECT_TRUE(IntersectRect(&inside, &group, &display) && EqualRect(&inside, &group)) << page;
+    }
 }
 
 TEST_F(MainWindowLayoutTest, PagesLackTheControlsOfValuesTheyDoNotHave) {

@@ -10,6 +10,7 @@
 
 #include "platform/message_box.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
@@ -104,13 +105,14 @@ protected:
         }
         target_ = folder + L"\\GamePermanent.cfg";
         backup_ = target_ + L".bak";
+        marker_ = target_ + L".tintwright-no-original";
         WriteBytes(target_, kOldBytes);
         SetGamePath(game_);
         boxes_.shown.clear();
         boxes_.answerYes = false;
     }
     void TearDown() override {
-        for (const std::wstring& f : {target_, backup_}) {
+        for (const std::wstring& f : {target_, backup_, marker_}) {
             SetFileAttributesW(f.c_str(), FILE_ATTRIBUTE_NORMAL);
             DeleteFileW(f.c_str());
         }
@@ -145,7 +147,7 @@ protected:
     static inline SchemeTexts texts_;
     static inline std::unique_ptr<ui::ProgramHandler> handler_;
     static inline std::unique_ptr<ui::MainWindow> window_;
-    std::wstring game_, target_, backup_;
+    std::wstring game_, target_, backup_, marker_;
 };
 
 TEST_F(ProgramHandlerFilesTest, BrowseAndTheFontLinkUseTheDialogAndShellHandedIn) {
@@ -231,6 +233,43 @@ TEST_F(ProgramHandlerFilesTest, RestoreItemIsGreyedUnlessTheBoxNamesAFolderWithA
     RemoveDirectoryW(backup_.c_str());
     ChooseRestore();  // greyed: nothing asked
     EXPECT_TRUE(boxes_.shown.empty());
+}
+
+}  // namespace
+}  // namespace tw::test
+
+namespace tw::test {
+namespace {
+
+// The game had no file: the first apply records that, the second keeps nothing, and the
+// restore offers to remove the program's file, saying so, and leaves the folder as it was.
+TEST_F(ProgramHandlerFilesTest, WithoutAGameFileTheRestoreRemovesTheProgramsFileAndSaysSo) {
+    DeleteFileW(target_.c_str());
+    handler_->Apply();
+    handler_->Apply();
+    EXPECT_FALSE(ReadFileBytes(backup_).has_value()) << "the program's own file is never kept";
+    EXPECT_TRUE(ReadFileBytes(marker_).has_value());
+    EXPECT_FALSE(RestoreGreyed());
+    boxes_.shown.clear();
+
+    ChooseRestore();  // answered No
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    const Shown question = boxes_.shown[0];
+    EXPECT_TRUE(question.question);
+    EXPECT_NE(question.text.find(L"没有这个文件"), std::wstring::npos) << NarrowUtf8(question.text);
+    EXPECT_NE(question.text.find(L"删除"), std::wstring::npos);
+    EXPECT_NE(question.text.find(game_ + L"\\Game\\DATA\\CFG\\defaults\\GamePermanent.cfg"), std::wstring::npos);
+    EXPECT_EQ(question.text.find(L".bak"), std::wstring::npos) << "no kept original is promised";
+    EXPECT_TRUE(ReadFileBytes(target_).has_value());
+
+    boxes_.answerYes = true;
+    ChooseRestore();
+    ASSERT_EQ(boxes_.shown.size(), 3u);
+    EXPECT_EQ(boxes_.shown[2].title, L"Oh ye 成功了");
+    EXPECT_NE(boxes_.shown[2].text.find(L"删除"), std::wstring::npos) << NarrowUtf8(boxes_.shown[2].text);
+    EXPECT_FALSE(ReadFileBytes(target_).has_value());
+    EXPECT_FALSE(ReadFileBytes(marker_).has_value());
+    EXPECT_TRUE(RestoreGreyed()) << "the folder is as it was: nothing to restore";
 }
 
 }  // namespace

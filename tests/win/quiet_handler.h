@@ -21,7 +21,7 @@ public:
     void LoadGameScheme() override {}
     void RestoreGameOriginal() override {}
     bool GameBackupExists() override { return false; }
-    void OpenDroppedFile(const std::wstring&) override {}
+    void OpenDroppedFiles(const std::vector<std::wstring>&) override {}
 };
 
 }  // namespace tw::test

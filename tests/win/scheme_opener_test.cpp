@@ -20,6 +20,7 @@
 #include "tests/win/temp_folder.h"
 #include "ui/widgets/colour_picker.h"
 #include "ui/main_window/system_menu.h"
+#include "ui/app/usage_window.h"
 
 namespace tw::test {
 namespace {
@@ -217,6 +218,7 @@ TEST_F(SchemeOpenerTest, RefusedFilesLeaveThePagesExactlyAsTheyWereAndSayWhy) {
         {"binary", folder_.Write(L"picture.cfg", Bytes("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16)), L"不是文本文件"},
         {"no section", folder_.Write(L"other.ini", "[Turret]\r\nTurretUpdateRate = .125\r\n"), L"[FloatingText]"},
         {"no keys", folder_.Write(L"empty.cfg", "[FloatingText]\r\nmaxItems = 20\r\n"), L"没有任何一项"},
+        {"empty", folder_.Write(L"blank.cfg", ""), L"文件是空的"},
     };
     HANDLE holder = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
@@ -260,6 +262,90 @@ TEST_F(SchemeOpenerTest, PartlyReadFileLoadsWhatItCanAndCountsIt) {
     EXPECT_EQ(WindowText(C("编辑框_字体大小_6")), L"36");
     EXPECT_EQ(CurrentPage(), 4);
     SelectPage(W(), 1);
+}
+
+// Several files dropped at once: the first is read, and one box says that only one
+// scheme opens at a time and names the file that was opened.
+TEST_F(SchemeOpenerTest, SeveralDroppedFilesOpenTheFirstAndOneBoxSaysSo) {
+    const Bytes scheme = OtherScheme();
+    const std::wstring first = folder_.Write(L"第一.cfg", scheme);
+    const std::wstring second = folder_.Write(L"second.cfg", Build(OfficialPageValues{}));
+    const std::wstring partial = folder_.Write(L"partial.cfg", Edit(scheme, "\r\nHeal_Bold = 0", ""));
+    const std::wstring refused = folder_.Write(L"empty.cfg", "");
+    struct Case {
+        const char* what;
+        std::vector<std::wstring> dropped;
+        std::wstring also;  // what the box says besides the note
+    };
+    const std::vector<Case> cases = {
+        {"read whole", {first, second, folder_.Path()}, L"已打开"},
+        {"read in part", {partial, second}, L"191"},
+        {"refused", {refused, first}, L"文件是空的"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        W().RestoreOfficialValues();
+        boxes_.boxes.clear();
+        PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop(c.dropped)), 0);
+        PumpMessages();
+        ASSERT_EQ(boxes_.boxes.size(), 1u);
+        const std::wstring& text = boxes_.boxes[0].text;
+        EXPECT_EQ(boxes_.boxes[0].owner, W().Hwnd());
+        EXPECT_NE(text.find(c.dropped[0] + L"\n"), std::wstring::npos) << NarrowUtf8(text);
+        EXPECT_NE(text.find(L"一次只能打开一个方案"), std::wstring::npos) << NarrowUtf8(text);
+        EXPECT_NE(text.find(L"其余 " + std::to_wstring(c.dropped.size() - 1) + L" 个"), std::wstring::npos) << NarrowUtf8(text);
+        EXPECT_NE(text.find(c.also), std::wstring::npos) << NarrowUtf8(text);
+        EXPECT_EQ(text.find(c.dropped[1]), std::wstring::npos) << "the others are not named as opened";
+    }
+    EXPECT_EQ(Harvested(), Build(OfficialPageValues{})) << "the refused file left the pages as they were";
+    PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop({first, second})), 0);
+    PumpMessages();
+    EXPECT_EQ(Harvested(), scheme);
+}
+
+// A drop that arrives while the usage window is open is not taken: nothing loads behind
+// it, no box re-enables the main window under it, and it stays on top and enabled.
+TEST_F(SchemeOpenerTest, ADropWhileTheUsageWindowIsOpenIsIgnored) {
+    static struct {
+        HWND main;
+        std::wstring path;
+        bool dropped = false, mainEnabledAfter = true, usageEnabledAfter = false;
+    } seen;
+    seen = {};
+    seen.main = W().Hwnd();
+    seen.path = folder_.Write(L"behind.cfg", OtherScheme());
+    SharedMainWindow::Counts().dropped.clear();
+    SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR timer, DWORD) {
+        HWND usage = FindWindowW(ui::kUsageWindowClass, nullptr);
+        if (!usage || !IsWindowVisible(usage)) return;
+        KillTimer(nullptr, timer);
+        SendMessageW(seen.main, WM_DROPFILES, WPARAM(MakeDrop({seen.path})), 0);
+        seen.dropped = true;
+        seen.mainEnabledAfter = IsWindowEnabled(seen.main) != FALSE;
+        seen.usageEnabledAfter = IsWindowEnabled(usage) != FALSE;
+        PostMessageW(usage, WM_CLOSE, 0, 0);
+    });
+    ui::ShowUsageWindow();
+    ASSERT_TRUE(seen.dropped);
+    EXPECT_TRUE(SharedMainWindow::Counts().dropped.empty());
+    EXPECT_TRUE(boxes_.boxes.empty());
+    EXPECT_FALSE(seen.mainEnabledAfter);
+    EXPECT_TRUE(seen.usageEnabledAfter);
+    EXPECT_EQ(Harvested(), Build(OfficialPageValues{}));
+    EXPECT_TRUE(IsWindowEnabled(W().Hwnd()));
+}
+
+TEST_F(SchemeOpenerTest, DeviceNamesAreRefusedAsSuch) {
+    for (const std::wstring& path : {folder_.Path() + L"\\nul.cfg", folder_.Path() + L"\\CON.cfg",
+                                     folder_.Path() + L"\\prn", folder_.Path() + L"\\com1.cfg", std::wstring(L"aux")}) {
+        SCOPED_TRACE(NarrowUtf8(path));
+        boxes_.boxes.clear();
+        PostMessageW(W().Hwnd(), WM_DROPFILES, WPARAM(MakeDrop({path})), 0);
+        PumpMessages();
+        ASSERT_EQ(boxes_.boxes.size(), 1u);
+        EXPECT_NE(boxes_.boxes[0].text.find(L"设备"), std::wstring::npos) << NarrowUtf8(boxes_.boxes[0].text);
+        EXPECT_EQ(Harvested(), Build(OfficialPageValues{}));
+    }
 }
 
 }  // namespace

@@ -43,16 +43,25 @@ void ProgramHandler::OpenSchemeFile() { opener_.OpenWithDialog(*window_, service
 
 void ProgramHandler::LoadGameScheme() { opener_.LoadGameScheme(*window_); }
 
-// Asks first, in a box owned by the main window that names the file; No changes nothing.
+// Asks first, in a box owned by the main window that names the file and says what the
+// restore will do; No changes nothing.
 void ProgramHandler::RestoreGameOriginal() {
     const std::wstring game = GamePathText();
-    if (!services_.messages.AskYesNo(window_->Hwnd(), RestoreQuestion(GameCfgPath(game)), kRestoreQuestionTitle))
-        return;
+    const std::wstring file = GameCfgPath(game);
+    const std::wstring question = tw::GameOriginalOf(game, services_.files) == GameOriginal::NoFileBefore
+                                      ? RemoveProgramFileQuestion(file)
+                                      : RestoreQuestion(file);
+    if (!services_.messages.AskYesNo(window_->Hwnd(), question, kRestoreQuestionTitle)) return;
     Report(FileAction::Restore, tw::RestoreGameOriginal(game, services_.files));
 }
 
-bool ProgramHandler::GameBackupExists() { return window_ && tw::GameBackupExists(GamePathText(), services_.files); }
+bool ProgramHandler::GameBackupExists() {
+    return window_ && tw::GameOriginalOf(GamePathText(), services_.files) != GameOriginal::NotRecorded;
+}
 
-void ProgramHandler::OpenDroppedFile(const std::wstring& path) { opener_.Load(*window_, path); }
+// One scheme fills the pages: the first file is read, and its box says the rest were not.
+void ProgramHandler::OpenDroppedFiles(const std::vector<std::wstring>& paths) {
+    opener_.Load(*window_, paths.front(), paths.size() - 1);
+}
 
 }  // namespace tw::ui

@@ -42,7 +42,7 @@ public:
     void LoadGameScheme() override;
     void RestoreGameOriginal() override;
     bool GameBackupExists() override;
-    void OpenDroppedFile(const std::wstring& path) override;
+    void OpenDroppedFiles(const std::vector<std::wstring>& paths) override;
 
 private:
     std::wstring GamePathText() const;

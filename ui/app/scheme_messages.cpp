@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::wstring_view kRefusedTitle = L"无法打开方案";
 constexpr std::wstring_view kPartialTitle = L"方案未读全";
+constexpr std::wstring_view kOneSchemeTitle = L"只打开了一个方案";
 constexpr std::wstring_view kPagesUnchanged = L"各页的设置没有改变。";
 constexpr std::size_t kKeysNamed = 5;
 
@@ -17,6 +18,7 @@ std::wstring_view ReasonOf(FileReadFailure failure) {
         case FileReadFailure::NoRights: return L"没有读取这个文件的权限。";
         case FileReadFailure::Locked: return L"文件正被其他程序占用,无法读取。";
         case FileReadFailure::TooBig: return L"文件大于 1 MB,不是方案文件。";
+        case FileReadFailure::Device: return L"这是 Windows 留给设备的名字(如 NUL、CON、PRN、COM1),不是文件。";
         case FileReadFailure::None:
         case FileReadFailure::Other: break;
     }
@@ -26,6 +28,7 @@ std::wstring_view ReasonOf(FileReadFailure failure) {
 std::wstring_view ReasonOf(CfgRefusal refusal) {
     switch (refusal) {
         case CfgRefusal::TooBig: return ReasonOf(FileReadFailure::TooBig);
+        case CfgRefusal::Empty: return L"文件是空的,里面没有任何设置。";
         case CfgRefusal::NotText: return L"这不是文本文件。";
         case CfgRefusal::NoSection: return L"文件中没有 [FloatingText] 段,不是方案文件。";
         case CfgRefusal::NoKeys: return L"文件的 [FloatingText] 段中没有任何一项浮动文字设置。";
@@ -71,6 +74,14 @@ std::optional<SchemeMessage> ReadMessage(const std::wstring& path, const CfgRead
     if (!reading.notUnderstood.empty()) text += L"\n\n无法识别的值:" + FirstKeys(reading.notUnderstood);
     text += L"\n\n这些项保持官方值。";
     return SchemeMessage{std::move(text), std::wstring(kPartialTitle), BoxIcon::Information};
+}
+
+SchemeMessage WithOthersNotOpened(std::optional<SchemeMessage> box, const std::wstring& path, std::size_t notOpened) {
+    const std::wstring note =
+        L"一次只能打开一个方案,拖入的其余 " + std::to_wstring(notOpened) + L" 个文件没有打开。";
+    if (!box) return {L"已打开方案文件:\n" + path + L"\n\n" + note, std::wstring(kOneSchemeTitle), BoxIcon::Information};
+    box->text += L"\n\n" + note;
+    return std::move(*box);
 }
 
 }  // namespace tw::ui

@@ -25,4 +25,8 @@ SchemeMessage RefusedMessage(const std::wstring& path, CfgRefusal refusal);
 // first keys that were missing or not understood; nothing when every value was read.
 std::optional<SchemeMessage> ReadMessage(const std::wstring& path, const CfgReading& reading);
 
+// The box after `path` was opened from a drop of several files, `notOpened` of them left
+// unread: only one scheme opens at a time. Added to the box of the read, if there is one.
+SchemeMessage WithOthersNotOpened(std::optional<SchemeMessage> box, const std::wstring& path, std::size_t notOpened);
+
 }  // namespace tw::ui

@@ -4,7 +4,6 @@
 #include "cfg/file_actions.h"
 #include "platform/file_read.h"
 #include "platform/window_text.h"
-#include "ui/app/scheme_messages.h"
 #include "ui/app/shown_path.h"
 
 namespace tw::ui {
@@ -31,14 +30,19 @@ void SchemeOpener::LoadGameScheme(MainWindow& window) {
     Load(window, ShownPath(GameCfgPath(GamePathOf(window))));  // the file an apply writes
 }
 
-void SchemeOpener::Load(MainWindow& window, const std::wstring& path) {
-    auto show = [&](const SchemeMessage& m) { messages_.Inform(window.Hwnd(), m.text, m.title, m.icon); };
+std::optional<SchemeMessage> SchemeOpener::Read(MainWindow& window, const std::wstring& path) {
     const FileRead file = ReadWholeFile(path, kMaxCfgFileBytes);
-    if (file.failure != FileReadFailure::None) return show(RefusedMessage(path, file.failure));
+    if (file.failure != FileReadFailure::None) return RefusedMessage(path, file.failure);
     const CfgReading reading = ReadCfgText(file.bytes, codePage_);
-    if (reading.refusal != CfgRefusal::None) return show(RefusedMessage(path, reading.refusal));
+    if (reading.refusal != CfgRefusal::None) return RefusedMessage(path, reading.refusal);
     window.LoadScheme(reading.values);
-    if (const std::optional<SchemeMessage> message = ReadMessage(path, reading)) show(*message);
+    return ReadMessage(path, reading);
+}
+
+void SchemeOpener::Load(MainWindow& window, const std::wstring& path, std::size_t notOpened) {
+    std::optional<SchemeMessage> box = Read(window, path);
+    if (notOpened > 0) box = WithOthersNotOpened(std::move(box), path, notOpened);
+    if (box) messages_.Inform(window.Hwnd(), box->text, box->title, box->icon);
 }
 
 }  // namespace tw::ui

@@ -7,6 +7,7 @@
 
 #include "platform/message_box.h"
 #include "platform/system_code_page.h"
+#include "ui/app/scheme_messages.h"
 #include "ui/main_window/main_window.h"
 #include "ui/app/scheme_file_dialog.h"
 
@@ -23,10 +24,14 @@ public:
     // Reads the game's own GamePermanent.cfg under the folder in the game-path box.
     void LoadGameScheme(MainWindow& window);
 
-    // Reads `path` into the pages, or says in a box why it cannot.
-    void Load(MainWindow& window, const std::wstring& path);
+    // Reads `path` into the pages, or says in a box why it cannot. `notOpened` files
+    // dropped with it were left unread; the one box shown says so.
+    void Load(MainWindow& window, const std::wstring& path, std::size_t notOpened = 0);
 
 private:
+    // Loads the file when it is accepted; the box to show, if any.
+    std::optional<SchemeMessage> Read(MainWindow& window, const std::wstring& path);
+
     MessageBoxes& messages_;
     SchemeFileDialog& dialog_;
     SystemCodePage codePage_;

@@ -46,13 +46,17 @@ UniqueAcceleratorTable CreateShortcuts() {
     return UniqueAcceleratorTable(CreateAcceleratorTableW(keys, int(std::size(keys))));
 }
 
-// The first file of a drop; the others are ignored, as one scheme fills the pages.
-std::wstring FirstDroppedFile(HDROP drop) {
-    const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
-    std::wstring path(length + 1, L'\0');
-    const UINT copied = DragQueryFileW(drop, 0, path.data(), length + 1);
-    path.resize(copied);
-    return path;
+// Every file of a drop, in the order the shell lists them.
+std::vector<std::wstring> DroppedFiles(HDROP drop) {
+    std::vector<std::wstring> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+        std::wstring path(length + 1, L'\0');
+        path.resize(DragQueryFileW(drop, i, path.data(), length + 1));
+        if (!path.empty()) paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 // The outer size at `dpi`: the scaled client area plus that DPI's frame.
@@ -357,9 +361,11 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             break;
         case WM_DROPFILES: {
             const HDROP drop = reinterpret_cast<HDROP>(wp);
-            const std::wstring path = FirstDroppedFile(drop);
+            // A modal window (the usage window, a box, a dialog) disables this one; a drop
+            // taken then would load behind it, and its box would enable this window early.
+            const std::vector<std::wstring> paths = IsWindowEnabled(Hwnd()) ? DroppedFiles(drop) : std::vector<std::wstring>{};
             DragFinish(drop);
-            if (!path.empty()) handler.OpenDroppedFile(path);
+            if (!paths.empty()) handler.OpenDroppedFiles(paths);
             return 0;
         }
         case WM_ACTIVATE:

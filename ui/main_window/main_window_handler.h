@@ -3,6 +3,7 @@
 // that belongs to another part. Each call runs on the window's thread, inside the event.
 
 #include <string>
+#include <vector>
 
 namespace tw::ui {
 
@@ -30,10 +31,11 @@ public:
     virtual void LoadGameScheme() = 0;
     // The system menu's item that puts the game's own file back.
     virtual void RestoreGameOriginal() = 0;
-    // Whether the game folder holds a kept original; asked each time the menu opens.
+    // Whether the game folder records the game's own file (a kept original, or that it
+    // had none); asked each time the menu opens.
     virtual bool GameBackupExists() = 0;
-    // A file dropped onto the window.
-    virtual void OpenDroppedFile(const std::wstring& path) = 0;
+    // Files dropped onto the window, in the shell's order; never none.
+    virtual void OpenDroppedFiles(const std::vector<std::wstring>& paths) = 0;
 };
 
 }  // namespace tw::ui

@@ -45,6 +45,7 @@ private:
     void Paint(HDC target) const;
     // Keys and mouse messages; false for a key left to the default handling.
     bool OnKey(UINT msg, WPARAM key, LPARAM flags);
+    LRESULT DialogCode(const MSG* key) const;
     void OnMouse(UINT msg);
 };
 
@@ -194,6 +195,14 @@ void Picker::TrackHot(bool nowHot) {
     if (theme) InvalidateRect(Hwnd(), nullptr, FALSE);
 }
 
+// While open every key belongs to the palette; closed, a dialog keeps Enter for its default
+// button unless it is one of the keys that open the drop-down.
+LRESULT Picker::DialogCode(const MSG* key) const {
+    if (palette) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) return DLGC_WANTMESSAGE;
+    return 0;
+}
+
 // While open every key goes to the palette; closed, only the keys that open it count.
 bool Picker::OnKey(UINT msg, WPARAM key, LPARAM flags) {
     if (palette) {
@@ -261,14 +270,8 @@ LRESULT Picker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSKEYDOWN:
         if (OnKey(msg, wp, lp)) return 0;
         break;
-    case WM_GETDLGCODE: {
-        // While open every key belongs to the palette; closed, a dialog keeps Enter for
-        // its default button unless it is one of the keys that open the drop-down.
-        if (palette) return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS;
-        const MSG* m = reinterpret_cast<const MSG*>(lp);
-        if (m && m->message == WM_KEYDOWN && m->wParam == VK_RETURN) return DLGC_WANTMESSAGE;
-        return 0;
-    }
+    case WM_GETDLGCODE:
+        return DialogCode(reinterpret_cast<const MSG*>(lp));
     case WM_SETFOCUS:
         InvalidateRect(hwnd, nullptr, FALSE);
         return 0;

@@ -6,7 +6,7 @@
 namespace tw::ui {
 
 template <class Handle>
-using GdiObject = UniqueHandle<Handle, DeleteGdiObject>;
+using GdiObject = UniqueHandle<Handle, &DeleteObject>;
 
 using UniqueFont = GdiObject<HFONT>;
 using UniqueBitmap = GdiObject<HBITMAP>;
