@@ -8,9 +8,9 @@
 namespace tw::battle {
 namespace {
 
-// Texts start a little apart around their anchor, as hits from slightly different angles do.
-constexpr double kJitterX = 20;  // px at 96 DPI, either side
-constexpr double kJitterY = 6;
+// Texts start a little apart around their lane, as hits from slightly different angles do.
+constexpr double kJitterX = 14;  // px at 96 DPI, either side
+constexpr double kJitterY = 5;
 constexpr std::uint64_t kSeed = 0x7467a3c51d2b9e01ULL;
 
 // A text of the scene while the model works out who lives.
@@ -38,6 +38,9 @@ std::pair<double, double> Jitter(std::uint64_t id) {
 double LifeOf(const MotionSettings& s, int page) { return std::max(0.0, s.decay[static_cast<std::size_t>(page)]); }
 int PriorityOf(const MotionSettings& s, int page) { return s.priority[static_cast<std::size_t>(page)]; }
 
+// One test of life for every path, so a text is alive for exactly its decay time.
+bool AliveAt(const MotionSettings& s, const Born& b, double now) { return now - b.at < LifeOf(s, b.page); }
+
 double LongestLife(const MotionSettings& s) {
     double longest = 0;
     for (int page = 2; page <= 21; ++page) longest = std::max(longest, LifeOf(s, page));
@@ -61,26 +64,28 @@ void ForSpawns(const std::vector<Spawn>& loop, double from, double to, Visit vis
 std::vector<Born> AliveUncapped(const MotionSettings& s, const std::vector<Spawn>& loop, double t) {
     std::vector<Born> alive;
     ForSpawns(loop, t - LongestLife(s), t, [&](const Born& b) {
-        if (t - b.at < LifeOf(s, b.page)) alive.push_back(b);
+        if (AliveAt(s, b, t)) alive.push_back(b);
     });
     return alive;
 }
 
-// With a cap the model plays the fight from the start of the previous loop, longer than
-// any life, so every frame of a loop agrees on who was dropped. A spawn that would exceed
+// With a cap the model plays the fight from the start of the previous loop (further back
+// if a life were longer than a loop), so every frame of a loop starts from the same point
+// and agrees on who was dropped. A spawn that would exceed
 // the cap drops the living text with the largest priority number, the oldest among those;
 // that may be the newcomer itself, so a crowd of damage never pushes out a level-up.
 std::vector<Born> AliveCapped(const MotionSettings& s, const std::vector<Spawn>& loop, double t) {
     const std::size_t cap = static_cast<std::size_t>(std::max(1, s.maxItems));
     std::vector<Born> alive;
-    alive.reserve(cap + 1);
-    const double from = (std::floor(t / kLoopSeconds) - 1) * kLoopSeconds;
+    alive.reserve(std::min<std::size_t>(cap + 1, 256));
+    const double loopsBack = 1 + std::floor(LongestLife(s) / kLoopSeconds);
+    const double from = (std::floor(t / kLoopSeconds) - loopsBack) * kLoopSeconds;
     const auto expired = [&](double now) {
-        return [&s, now](const Born& b) { return b.at + LifeOf(s, b.page) <= now; };
+        return [&s, now](const Born& b) { return !AliveAt(s, b, now); };
     };
     ForSpawns(loop, from, t, [&](const Born& b) {
         std::erase_if(alive, expired(b.at));
-        if (LifeOf(s, b.page) <= 0) return;
+        if (!AliveAt(s, b, b.at)) return;  // a decay of 0 never shows
         alive.push_back(b);
         if (alive.size() <= cap) return;
         auto victim = alive.begin();
@@ -117,11 +122,12 @@ std::vector<LiveText> SceneAt(const MotionSettings& settings, const SceneInput& 
     for (const Born& b : alive) {
         const std::uint64_t id = static_cast<std::uint64_t>(b.loop) * loop.size() + b.slot;
         const auto [jx, jy] = Jitter(id);
-        const Point start = anchors[AnchorOf(b.page) == Anchor::Target ? 1 : 0];
+        const Point anchor = anchors[AnchorOf(b.page) == Anchor::Target ? 1 : 0];
+        const Lane lane = LaneOf(b.page);
         const double age = in.t - b.at, life = LifeOf(settings, b.page);
         scene.push_back({b.page, KindText(b.page, static_cast<std::uint32_t>(id)),
-                         start.x + jx * kJitterX * dpiScale,
-                         start.y + jy * kJitterY * dpiScale - RiseAt(age, settings.scrollSpeed, in.dpi),
+                         anchor.x + (lane.dx + jx * kJitterX) * dpiScale,
+                         anchor.y + (lane.dy + jy * kJitterY) * dpiScale - RiseAt(age, settings.scrollSpeed, in.dpi),
                          OpacityAt(age, life), ScaleAt(IsCritical(b.page), age), age, life, id});
     }
     return scene;

@@ -9,36 +9,39 @@
 namespace tw::battle {
 namespace {
 
-// One row per kind: where it rises, and either its fixed words or the range its amounts
-// take (lowest amount and how many values above it), filled into the template's format.
+// One row per kind: where it rises, its lane beside the anchor so that kinds popping up
+// together stay apart, and either its fixed words or the range its amounts take (lowest
+// amount and how many values above it), filled into the template's format.
 struct KindRow {
     int page;
     Anchor anchor;
+    Lane lane;
     std::string_view words;  // empty for an amount
     int lowest, spread;
 };
 
+using A = Anchor;
 constexpr std::array<KindRow, 20> kKinds = {{
-    {2, Anchor::Target, "", 62, 90},          // damage
-    {3, Anchor::Champion, "", 40, 90},        // heal
-    {4, Anchor::Champion, "", 18, 40},        // mana
-    {5, Anchor::Target, "", 140, 160},        // spell damage
-    {6, Anchor::Champion, "闪避", 0, 0},      // dodge
-    {7, Anchor::Target, "", 220, 200},        // critical
-    {8, Anchor::Champion, "", 300, 120},      // gold for a kill
-    {9, Anchor::Champion, "", 19, 25},        // other gold
-    {10, Anchor::Champion, "", 30, 80},       // health loss
-    {11, Anchor::Champion, "暴击 免疫", 0, 0},
-    {12, Anchor::Champion, "经验值 +48", 0, 0},
-    {13, Anchor::Champion, "", 1, 30},        // gold
-    {14, Anchor::Champion, "升级", 0, 0},
-    {15, Anchor::Champion, "无敌", 0, 0},
-    {16, Anchor::Champion, "法术免疫", 0, 0},
-    {17, Anchor::Champion, "物理免疫", 0, 0},
-    {18, Anchor::Champion, "任务接受", 0, 0},
-    {19, Anchor::Champion, "任务完成", 0, 0},
-    {20, Anchor::Champion, "沉默", 0, 0},     // disable
-    {21, Anchor::Champion, "", 1, 3},         // score
+    {2, A::Target, {-28, 0}, "", 62, 90},              // damage
+    {3, A::Champion, {42, 0}, "", 40, 90},             // heal
+    {4, A::Champion, {42, 16}, "", 18, 40},            // mana
+    {5, A::Target, {30, 0}, "", 140, 160},             // spell damage
+    {6, A::Champion, {-40, -14}, "闪避", 0, 0},        // dodge
+    {7, A::Target, {0, -14}, "", 220, 200},            // critical
+    {8, A::Champion, {56, -18}, "", 300, 120},         // gold for a kill
+    {9, A::Champion, {56, -18}, "", 19, 25},           // other gold
+    {10, A::Champion, {-42, 0}, "", 30, 80},           // health loss
+    {11, A::Champion, {0, -20}, "暴击 免疫", 0, 0},
+    {12, A::Champion, {0, -8}, "经验值 +48", 0, 0},
+    {13, A::Champion, {56, -18}, "", 1, 30},           // gold
+    {14, A::Champion, {0, -30}, "升级", 0, 0},
+    {15, A::Champion, {0, -20}, "无敌", 0, 0},
+    {16, A::Champion, {0, -20}, "法术免疫", 0, 0},
+    {17, A::Champion, {0, -20}, "物理免疫", 0, 0},
+    {18, A::Champion, {0, -30}, "任务接受", 0, 0},
+    {19, A::Champion, {0, -30}, "任务完成", 0, 0},
+    {20, A::Champion, {0, -20}, "沉默", 0, 0},         // disable
+    {21, A::Champion, {-48, -18}, "", 1, 3},           // score
 }};
 
 constexpr int kCriticalPage = 7;
@@ -70,6 +73,8 @@ const std::array<std::string_view, 22>& Formats() {
 }  // namespace
 
 Anchor AnchorOf(int page) { return RowOf(page).anchor; }
+
+Lane LaneOf(int page) { return RowOf(page).lane; }
 
 bool IsCritical(int page) { return page == kCriticalPage; }
 

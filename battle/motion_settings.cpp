@@ -1,7 +1,6 @@
 #include "battle/motion_settings.h"
 
 #include <algorithm>
-#include <string>
 
 #include "battle/value_text.h"
 #include "cfg/cfg_text.h"
@@ -43,7 +42,7 @@ double Usable(const PageValues& values, int page, StyleField field, bool whole, 
 MotionSettings ReadMotionSettings(const PageValues& values) {
     MotionSettings s;
     constexpr double kNoCap = 1e9;
-    const double baseDecay = Usable(values, 1, F::Decay, false, kDecayCap, s.replaced);
+    const double baseDecay = s.decay[1] = Usable(values, 1, F::Decay, false, kDecayCap, s.replaced);
     s.scrollSpeed = Usable(values, 1, F::ScrollSpeed, false, kScrollSpeedCap, s.replaced);
     for (int page = 2; page <= kPageCount; ++page) {
         s.decay[page] = PageHas(page, F::Decay) ? Usable(values, page, F::Decay, false, kDecayCap, s.replaced)

@@ -23,7 +23,8 @@ struct Replacement {           // one value the preview could not use as typed
 
 struct MotionSettings {
     double scrollSpeed = 45;               // px/s at 96 DPI, from page 1, capped at 400
-    std::array<double, 22> decay{};        // [page] seconds of life, 2..21 (page's own or page 1's), capped at 10
+    std::array<double, 22> decay{};        // [page] seconds of life, 2..21 (page's own or page 1's), capped at 10;
+                                           // [1] is page 1's own
     std::array<int, 22> priority{};        // [page] 2..21; smaller = more important
     int maxItems = 20;                     // from the file's template
     std::vector<Replacement> replaced;     // for the status strip; ui/ chooses the words

@@ -3,16 +3,9 @@
 #include <algorithm>
 
 #include "platform/text.h"
-#include "platform/unique_handle.h"
 
 namespace tw {
 namespace {
-
-UniqueRegistryKey OpenKey(HKEY root, const wchar_t* key, REGSAM view) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(root, key, 0, KEY_READ | view, &opened) != ERROR_SUCCESS) return {};
-    return UniqueRegistryKey(opened);
-}
 
 // REG_SZ, and REG_EXPAND_SZ with its variables expanded (it then counts as REG_SZ). Asking for
 // RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ instead is refused with ERROR_INVALID_PARAMETER unless
@@ -24,9 +17,15 @@ std::wstring TextBuffer(DWORD bytes) { return std::wstring(bytes / sizeof(wchar_
 
 }  // namespace
 
+UniqueRegistryKey OpenRegistryKey(HKEY root, const wchar_t* key, REGSAM access) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(root, key, 0, access, &opened) != ERROR_SUCCESS) return {};
+    return UniqueRegistryKey(opened);
+}
+
 std::optional<std::wstring> ReadRegistryText(HKEY root, const wchar_t* key, const wchar_t* value, REGSAM view) {
     // The view decides which key is opened, so the key is opened here and not by RegGetValue.
-    const UniqueRegistryKey opened = OpenKey(root, key, view);
+    const UniqueRegistryKey opened = OpenRegistryKey(root, key, KEY_READ | view);
     if (!opened) return std::nullopt;
 
     DWORD size = 0;

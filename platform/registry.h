@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/unique_handle.h"
+
 namespace tw {
 
 // A registry value by its root, key and name.
@@ -18,6 +20,10 @@ struct RegistryValuePlace {
 // Where the game's installer records its launcher. The look-up is handed its place, so
 // tests read and write a key of their own and never the game's.
 inline const RegistryValuePlace kGameLauncherValue{HKEY_LOCAL_MACHINE, L"Software\\Tencent\\LOL", L"QQlogin"};
+
+// The key opened with `access` (a view flag included where it matters), or an empty owner
+// when it is absent or cannot be opened so.
+UniqueRegistryKey OpenRegistryKey(HKEY root, const wchar_t* key, REGSAM access);
 
 // The text of a value in one registry view (KEY_WOW64_32KEY or KEY_WOW64_64KEY):
 // REG_SZ up to its first zero (or its end when it has none), REG_EXPAND_SZ with

@@ -56,8 +56,9 @@ int wmain() {
         size = tw::BuildCfgText(texts).size();
     });
 
-    DeleteFileW((folder + L"\\GamePermanent.cfg").c_str());
-    DeleteFileW((folder + L"\\GamePermanent.cfg.bak").c_str());
+    DeleteFileW(tw::GameCfgPath(game).c_str());
+    DeleteFileW(tw::GameBackupPath(game).c_str());
+    DeleteFileW(tw::GameNoOriginalPath(game).c_str());
     for (std::wstring f = folder; f.size() >= game.size(); f.resize(f.rfind(L'\\'))) RemoveDirectoryW(f.c_str());
 
     std::printf("full apply (harvest, build, temporary write, replace): median %.1f us over %d runs\n", apply, runs);

@@ -81,6 +81,16 @@ TEST(BattleScene, ATextLivesExactlyItsDecayTime) {
     }
 }
 
+TEST(BattleScene, ADecayOfZeroShowsNothingOfThatKindAndALongOneOutlivesALoop) {
+    MotionSettings s = Roomy();
+    s.decay[2] = 0;
+    s.decay[14] = 30;
+    const Known levelUp = FirstOf(14);
+    for (double t = 12; t < 24; t += 0.1)
+        for (const LiveText& text : At(s, t)) EXPECT_NE(text.page, 2) << t;
+    EXPECT_TRUE(Find(At(s, levelUp.born + 29.9), levelUp.id));
+}
+
 TEST(BattleScene, ATextRisesByTheScrollSpeedInASecondScaledByTheDpi) {
     const struct {
         double speed;
@@ -120,6 +130,20 @@ TEST(BattleScene, TheSameInputGivesTheSameFrame) {
             EXPECT_EQ(first[i].opacity, again[i].opacity);
         }
     }
+}
+
+TEST(BattleScene, TextsOfOneKindScatterAroundTheirLane) {
+    const MotionSettings s = Roomy();
+    const std::vector<Spawn>& loop = LoopSpawns({});
+    std::set<double> starts;
+    for (const Spawn& sp : loop) {
+        if (sp.page != 2) continue;
+        const auto text = Find(At(s, kLoopSeconds + sp.at), loop.size() + sp.slot);
+        ASSERT_TRUE(text);
+        starts.insert(text->x);
+    }
+    EXPECT_GT(starts.size(), 10u);
+    EXPECT_GT(*starts.rbegin() - *starts.begin(), 14);
 }
 
 TEST(BattleScene, TheFightIsNeverEmptyForLong) {

@@ -18,6 +18,7 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
+#include "tests/win/registry_key.h"
 #include "ui/main_window/system_menu.h"
 
 namespace tw {
@@ -135,48 +136,34 @@ bool InTheScriptsWinePrefix() {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool KeyExists(HKEY root, const wchar_t* key, REGSAM view) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(root, key, 0, KEY_READ | view, &opened) != ERROR_SUCCESS) return false;
-    RegCloseKey(opened);
-    return true;
-}
-
 // What the registry held at the game's key before the test wrote there, put back afterwards:
 // its values and subkeys are copied aside under the current user's key and copied back, and
 // the keys the test created are removed.
 class SavedGameKey {
 public:
     SavedGameKey()
-        : parentExisted_(KeyExists(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY)),
-          keyExisted_(KeyExists(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY)) {
+        : parentExisted_(bool(OpenRegistryKey(HKEY_LOCAL_MACHINE, kParent, KEY_READ | KEY_WOW64_32KEY))),
+          keyExisted_(bool(OpenRegistryKey(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_READ | KEY_WOW64_32KEY))) {
         if (!keyExisted_) return;
-        HKEY key = nullptr, copy = nullptr;
         RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, KEY_READ | KEY_WOW64_32KEY, &key) ==
-                ERROR_SUCCESS &&
-            RegCreateKeyExW(HKEY_CURRENT_USER, kCopy, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &copy, nullptr) ==
-                ERROR_SUCCESS)
-            saved_ = RegCopyTreeW(key, nullptr, copy) == ERROR_SUCCESS;
-        if (key) RegCloseKey(key);
-        if (copy) RegCloseKey(copy);
+        const UniqueRegistryKey key =
+            OpenRegistryKey(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_READ | KEY_WOW64_32KEY);
+        const UniqueRegistryKey copy = test::CreateRegistryKey(HKEY_CURRENT_USER, kCopy, KEY_ALL_ACCESS);
+        saved_ = key && copy && RegCopyTreeW(key.get(), nullptr, copy.get()) == ERROR_SUCCESS;
     }
     ~SavedGameKey() {
-        if (keyExisted_) {
-            if (!saved_) return;  // nothing to put back: leave what is there
-            HKEY key = nullptr, copy = nullptr;
-            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY,
-                              &key) == ERROR_SUCCESS &&
-                RegOpenKeyExW(HKEY_CURRENT_USER, kCopy, 0, KEY_READ, &copy) == ERROR_SUCCESS) {
-                RegDeleteTreeW(key, nullptr);
-                if (RegCopyTreeW(copy, nullptr, key) == ERROR_SUCCESS) RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
-            }
-            if (key) RegCloseKey(key);
-            if (copy) RegCloseKey(copy);
+        if (!keyExisted_) {
+            RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
+            if (!parentExisted_) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY, 0);
             return;
         }
-        RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WOW64_32KEY, 0);
-        if (!parentExisted_) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kParent, KEY_WOW64_32KEY, 0);
+        if (!saved_) return;  // nothing to put back: leave what is there
+        const UniqueRegistryKey key =
+            OpenRegistryKey(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_ALL_ACCESS | KEY_WOW64_32KEY);
+        const UniqueRegistryKey copy = OpenRegistryKey(HKEY_CURRENT_USER, kCopy, KEY_READ);
+        if (!key || !copy) return;
+        RegDeleteTreeW(key.get(), nullptr);
+        if (RegCopyTreeW(copy.get(), nullptr, key.get()) == ERROR_SUCCESS) RegDeleteTreeW(HKEY_CURRENT_USER, kCopy);
     }
     SavedGameKey(const SavedGameKey&) = delete;
     SavedGameKey& operator=(const SavedGameKey&) = delete;
@@ -219,14 +206,12 @@ protected:
         WriteFile(old, "old", 3, &written, nullptr);
         CloseHandle(old);
 
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY,
-                                  nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
+        const UniqueRegistryKey key =
+            test::CreateRegistryKey(HKEY_LOCAL_MACHINE, kGameLauncherValue.key, KEY_WRITE | KEY_WOW64_32KEY);
+        ASSERT_TRUE(key);
         const std::wstring launcher = game_ + L"\\TCLS\\Client.exe";
-        RegSetValueExW(key, kGameLauncherValue.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
+        RegSetValueExW(key.get(), kGameLauncherValue.value, 0, REG_SZ, reinterpret_cast<const BYTE*>(launcher.c_str()),
                        DWORD((launcher.size() + 1) * sizeof(wchar_t)));
-        RegCloseKey(key);
     }
 
     void TearDown() override {

@@ -531,7 +531,8 @@ TEST(FileActionMessageTest, SpecifiedTextsForTheirCasesAndOneBoxOfPlainWordsForE
     // Every other cause has a failure box of its own, not one of the two above.
     std::set<std::wstring_view> texts{running.text, folder.text};
     for (FileOutcome cause : {FileOutcome::DiskFull, FileOutcome::ReadOnly, FileOutcome::AccessDenied,
-                              FileOutcome::BackupFailed, FileOutcome::NoBackup, FileOutcome::BackupUnreadable}) {
+                              FileOutcome::BackupFailed, FileOutcome::NoBackup, FileOutcome::BackupUnreadable,
+                              FileOutcome::NoTempName}) {
         const auto box = ui::FileActionMessage(FileAction::Apply, cause);
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->title, L"失败了");
@@ -541,6 +542,14 @@ TEST(FileActionMessageTest, SpecifiedTextsForTheirCasesAndOneBoxOfPlainWordsForE
               std::wstring_view::npos);
     EXPECT_NE(ui::FileActionMessage(FileAction::Save, FileOutcome::DiskFull),
               ui::FileActionMessage(FileAction::Save, FileOutcome::AccessDenied));
+    // All temporary names taken: the box names the first and the last, for either folder.
+    for (FileAction action : {FileAction::Apply, FileAction::Save}) {
+        const auto box = ui::FileActionMessage(action, FileOutcome::NoTempName);
+        ASSERT_TRUE(box.has_value());
+        EXPECT_NE(box->text.find(L".~tw1.tmp"), std::wstring_view::npos);
+        EXPECT_NE(box->text.find(L".~tw" + std::to_wstring(kTempNameCount) + L".tmp"), std::wstring_view::npos);
+    }
+    EXPECT_EQ(ui::FileActionMessage(FileAction::Restore, FileOutcome::RemovedProgramFile)->title, L"Oh ye 成功了");
 }
 
 // The real box: found on screen by its title, read, and closed by a second thread.

@@ -14,6 +14,7 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/window_text.h"
+#include "tests/win/registry_key.h"
 #include "ui/main_window/game_path_box.h"
 
 namespace tw::ui {
@@ -68,13 +69,10 @@ protected:
     }
 
     static void WriteValue(REGSAM view, DWORD type, const void* data, DWORD bytes) {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, kTestLauncher.key, 0, nullptr, 0, KEY_WRITE | view, nullptr, &key,
-                                  nullptr),
+        const UniqueRegistryKey key = test::CreateRegistryKey(HKEY_LOCAL_MACHINE, kTestLauncher.key, KEY_WRITE | view);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(RegSetValueExW(key.get(), kTestLauncher.value, 0, type, static_cast<const BYTE*>(data), bytes),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(key, kTestLauncher.value, 0, type, static_cast<const BYTE*>(data), bytes),
-                  ERROR_SUCCESS);
-        RegCloseKey(key);
     }
 
     static void WriteText(REGSAM view, DWORD type, const std::wstring& text) {
@@ -85,12 +83,10 @@ protected:
     static void RemoveGameKey() {
         for (REGSAM view : {KEY_WOW64_32KEY, KEY_WOW64_64KEY}) {
             RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kTestLauncher.key, view, 0);
-            HKEY vendor = nullptr;
-            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kTestVendorKey, 0, KEY_READ | view, &vendor) == ERROR_SUCCESS) {
-                DWORD subkeys = 0, values = 0;
-                RegQueryInfoKeyW(vendor, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
+            DWORD subkeys = 0, values = 0;
+            if (const UniqueRegistryKey vendor = OpenRegistryKey(HKEY_LOCAL_MACHINE, kTestVendorKey, KEY_READ | view)) {
+                RegQueryInfoKeyW(vendor.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values, nullptr,
                                  nullptr, nullptr, nullptr);
-                RegCloseKey(vendor);
                 if (subkeys == 0 && values == 0) RegDeleteKeyExW(HKEY_LOCAL_MACHINE, kTestVendorKey, view, 0);
             }
         }
@@ -147,11 +143,9 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
     const Case cases[] = {
         {"no key", [] {}},
         {"no value", [] {
-             HKEY key = nullptr;
-             RegCreateKeyExW(HKEY_LOCAL_MACHINE, kTestLauncher.key, 0, nullptr, 0, KEY_WRITE | KEY_WOW64_32KEY, nullptr,
-                             &key, nullptr);
-             RegSetValueExW(key, L"Other", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"C:\\"), 8);
-             RegCloseKey(key);
+             const UniqueRegistryKey key =
+                 test::CreateRegistryKey(HKEY_LOCAL_MACHINE, kTestLauncher.key, KEY_WRITE | KEY_WOW64_32KEY);
+             RegSetValueExW(key.get(), L"Other", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"C:\\"), 8);
          }},
         {"empty text", [] { WriteText(KEY_WOW64_32KEY, REG_SZ, L""); }},
         {"number", [&] { WriteValue(KEY_WOW64_32KEY, REG_DWORD, &number, sizeof(number)); }},
@@ -188,20 +182,21 @@ TEST_F(GamePathTest, DiscoveryLooksInTheNativeViewOnlyWhenThe32BitViewHasNoValue
 
 TEST(ReadRegistryText, ReadsStoredStringsUpToTheirFirstZeroOrTheirEnd) {
     const wchar_t* const key = L"Software\\TintwrightTest";
-    HKEY written = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &written, nullptr),
-              ERROR_SUCCESS);
-    const wchar_t unterminated[] = {L'C', L':', L'\\', L'X'};
-    RegSetValueExW(written, L"unterminated", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated),
-                   sizeof(unterminated));
-    const wchar_t innerZero[] = L"C:\\A\0junk";
-    RegSetValueExW(written, L"inner zero", 0, REG_SZ, reinterpret_cast<const BYTE*>(innerZero), sizeof(innerZero));
-    // An odd byte count leaves half a character, which is no character.
-    RegSetValueExW(written, L"odd", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"AB"), 3);
     const std::wstring longText(5000, L'x');
-    RegSetValueExW(written, L"long", 0, REG_SZ, reinterpret_cast<const BYTE*>(longText.c_str()),
-                   DWORD((longText.size() + 1) * sizeof(wchar_t)));
-    RegCloseKey(written);
+    {
+        const UniqueRegistryKey written = test::CreateRegistryKey(HKEY_CURRENT_USER, key, KEY_WRITE);
+        ASSERT_TRUE(written);
+        const wchar_t unterminated[] = {L'C', L':', L'\\', L'X'};
+        RegSetValueExW(written.get(), L"unterminated", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated),
+                       sizeof(unterminated));
+        const wchar_t innerZero[] = L"C:\\A\0junk";
+        RegSetValueExW(written.get(), L"inner zero", 0, REG_SZ, reinterpret_cast<const BYTE*>(innerZero),
+                       sizeof(innerZero));
+        // An odd byte count leaves half a character, which is no character.
+        RegSetValueExW(written.get(), L"odd", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"AB"), 3);
+        RegSetValueExW(written.get(), L"long", 0, REG_SZ, reinterpret_cast<const BYTE*>(longText.c_str()),
+                       DWORD((longText.size() + 1) * sizeof(wchar_t)));
+    }
 
     auto read = [&](const wchar_t* value) { return ReadRegistryText(HKEY_CURRENT_USER, key, value, KEY_WOW64_64KEY); };
     EXPECT_EQ(read(L"unterminated"), L"C:\\X");

@@ -145,6 +145,17 @@ TEST_F(OddFilesTest, AnEmptyBakBesideAnEmptyGameFileCountsAsNoOriginal) {
     EXPECT_EQ(ReadFileBytes(backup_), "") << "left as it was found";
 }
 
+// Folders at every temporary name: the box gives that cause, not a wrong game path.
+TEST_F(OddFilesTest, EveryTemporaryNameTakenIsACauseOfItsOwn) {
+    for (int n = 1; n <= kTempNameCount; ++n) CreateDirectoryW(TempFileName(target_, n).c_str(), nullptr);
+    EXPECT_EQ(Apply(), FileOutcome::NoTempName);
+    EXPECT_EQ(ReadFileBytes(target_), kOldBytes);
+    EXPECT_EQ(ReadFileBytes(backup_), kOldBytes) << "the original is kept all the same";
+    RemoveDirectoryW(TempFileName(target_, 7).c_str());
+    EXPECT_EQ(Apply(), FileOutcome::Applied);
+    EXPECT_EQ(ReadFileBytes(target_), Applied());
+}
+
 // Only a regular file at exactly its name counts; a folder, a device and a file reached
 // through an odd spelling of the path are told apart as they should be.
 TEST_F(OddFilesTest, InspectTellsRegularFilesFromEverythingElse) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/unique_handle.h"
+
 namespace tw {
 namespace {
 
@@ -85,9 +87,8 @@ TEST(Resources, TheIconIsDrawnAtEverySizeWindowsAsksFor) {
     }
     EXPECT_EQ(sizes, (std::set<int>{16, 20, 24, 32, 40, 48, 64, 256}));
     for (int size : sizes) {
-        HICON icon = static_cast<HICON>(LoadImageW(module, L"APP_ICON", IMAGE_ICON, size, size, 0));
-        EXPECT_NE(icon, nullptr) << size;
-        if (icon) DestroyIcon(icon);
+        const UniqueIcon icon(static_cast<HICON>(LoadImageW(module, L"APP_ICON", IMAGE_ICON, size, size, 0)));
+        EXPECT_TRUE(icon) << size;
     }
 }
 
