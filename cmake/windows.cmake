@@ -73,3 +73,15 @@ target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOUR
 add_dependencies(bench_window_bench Tintwright)
 add_dependencies(bench_startup Tintwright)
 add_dependencies(bench_lazy_pages_bench Tintwright)
+
+# Programs the start-up benchmarks launch: the program with its start-up phases recorded and
+# the first-paint floor it is compared with, window-subsystem programs like the program itself.
+add_executable(Tintwright_timeline WIN32 EXCLUDE_FROM_ALL ui/app/app_main.cpp bench/win/launched/record_timeline.cpp
+                                         ${TW_RESOURCES})
+add_executable(Tintwright_floor WIN32 EXCLUDE_FROM_ALL bench/win/launched/first_paint_floor.cpp ${TW_RESOURCES})
+foreach(launched Tintwright_timeline Tintwright_floor)
+  target_link_libraries(${launched} PRIVATE tw_win)
+  target_link_options(${launched} PRIVATE -municode -mwindows ${TW_STATIC_LINK} $<$<CONFIG:Release>:-s>)
+endforeach()
+add_dependencies(bench_startup_timeline Tintwright Tintwright_timeline Tintwright_floor)
+add_dependencies(bench_lazy_pages_bench Tintwright_floor)

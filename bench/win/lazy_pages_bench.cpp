@@ -1,7 +1,6 @@
 // Start-up with pages built when first needed. In one run of alternating launches:
-//  - the first-paint time of Tintwright.exe, of a first-paint floor (this program started
-//    with --floor: the window with only the tab control and its captions, page 1's controls
-//    and the bottom row, doing nothing else) and their ratio;
+//  - the first-paint time of Tintwright.exe, of the first-paint floor (Tintwright_floor.exe,
+//    bench/win/launched/first_paint_floor.cpp) and their ratio;
 //  - the time until all 21 pages exist in Tintwright.exe;
 //  - when a build of the program from before (all pages built before the first show) lies at
 //    before\Tintwright.exe beside this program, or is named with --before PATH, its first
@@ -23,15 +22,8 @@
 
 #include "bench/win/created_handler.h"
 #include "bench/win/process_timing.h"
-#include "platform/dpi.h"
 #include "scheme/float_text_page.h"
-#include "ui/widgets/colour_picker.h"
-#include "ui/main_window/control_factory.h"
-#include "ui/main_window/dpi_fonts.h"
-#include "ui/widgets/layout_dpi.h"
 #include "ui/main_window/main_window.h"
-#include "ui/main_window/main_window_layout.h"
-#include "ui/widgets/preview_label.h"
 #include "ui/app/start_up.h"
 
 namespace {
@@ -45,142 +37,15 @@ double MsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// ---- The floor: what the first paint shows and nothing else.
-
-LRESULT CALLBACK FloorProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-    if (msg == WM_DESTROY) PostQuitMessage(0);
-    return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-int RunFloor() {
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    tw::ui::RegisterColourPickerClass(instance);
-    tw::ui::RegisterPreviewLabelClass(instance);
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = FloorProc;
-    wc.hInstance = instance;
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"TwFirstPaintFloor";
-    RegisterClassW(&wc);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"floor", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                                  100, 100, tw::ui::kMainWindowWidth, tw::ui::kMainWindowHeight, nullptr, nullptr,
-                                  instance, nullptr);
-    // Laid out at the window's DPI, as the program lays out its own.
-    const int dpi = tw::DpiOfWindow(window);
-    tw::ui::SetLayoutDpi(window, dpi);
-    const tw::ui::WindowFonts windowFonts(dpi);
-    const tw::ui::ControlFonts fonts = windowFonts.View();
-    HWND tab = nullptr, group = nullptr;
-    for (const tw::ui::ControlSpec& def : tw::ui::MainWindowLayout()) {
-        if (def.page > 1) continue;
-        HWND parent = def.parent == tw::ui::ParentKind::Window ? window
-                      : def.parent == tw::ui::ParentKind::Tab ? tab
-                                                             : group;
-        HWND control = tw::ui::CreateMainWindowControl(def, parent, window, instance, fonts, dpi);
-        if (def.kind == tw::ui::ControlKind::Tab) tab = control;
-        if (def.kind == tw::ui::ControlKind::GroupBox) group = control;
-    }
-    ShowWindow(window, SW_SHOW);
-    UpdateWindow(window);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return 0;
-}
-
-// ---- Launches.
-
-struct Launch {
-    double shown = -1;       // process start to the window shown; the program paints it right then
-    double serving = -1;     // process start to the window answering a message sent to it
-    double allPages = -1;    // process start to 21 page group boxes in the tab control
-};
-
-int PageGroups(HWND tab) {
-    int groups = 0;
-    for (HWND child = GetWindow(tab, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[16] = {};
-        GetClassNameW(child, name, 16);
-        if (_wcsicmp(name, L"Button") == 0 &&
-            (GetWindowLongPtrW(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
-            ++groups;
-    }
-    return groups;
-}
-
-// The program shows its window and paints it at once (UpdateWindow) before it enters its
-// message loop, so the first paint lies between the window being shown and its thread
-// answering a sent message; the latter also waits for a page being built in idle time.
-Launch TimeLaunch(const std::wstring& commandLine, bool waitForPages) {
-    Launch result;
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi{};
-    std::wstring line = commandLine;
-    const auto start = Clock::now();
-    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return result;
-    WindowSearch search{pi.dwProcessId, nullptr};
-    while (!search.found && Clock::now() - start < std::chrono::seconds(30)) {
-        EnumWindows(FindShownWindow, LPARAM(&search));
-        if (!search.found) Sleep(1);
-    }
-    if (search.found) {
-        result.shown = MsSince(start);
-        DWORD_PTR ignored = 0;
-        SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_NORMAL, 30000, &ignored);
-        result.serving = MsSince(start);
-        HWND tab = FindWindowExW(search.found, nullptr, WC_TABCONTROLW, nullptr);
-        while (waitForPages && tab && Clock::now() - start < std::chrono::seconds(30)) {
-            if (PageGroups(tab) == tw::kPageCount) {
-                result.allPages = MsSince(start);
-                break;
-            }
-            Sleep(1);
-        }
-        PostMessageW(search.found, WM_CLOSE, 0, 0);
-    }
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    return result;
-}
-
-std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
-
 bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-struct Series {
-    std::vector<double> shown, serving, allPages;
-    void Add(const Launch& l) {
-        if (l.shown >= 0) shown.push_back(l.shown);
-        if (l.serving >= 0) serving.push_back(l.serving);
-        if (l.allPages >= 0) allPages.push_back(l.allPages);
-    }
-};
-
-double Min(const std::vector<double>& values) {
-    return values.empty() ? -1 : *std::min_element(values.begin(), values.end());
-}
 
 void PrintRow(const char* what, const std::vector<double>& values) {
     std::printf("  %-38s median %7.1f ms   min %7.1f ms\n", what, Median(values), Min(values));
 }
 
 void TimeLaunches(const std::wstring& before) {
-    wchar_t self[MAX_PATH];
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
     const std::wstring app = Quoted(ExeFolder() + L"Tintwright.exe");
-    const std::wstring floor = Quoted(self) + L" --floor";
+    const std::wstring floor = Quoted(ExeFolder() + L"Tintwright_floor.exe");
     const bool withBefore = !before.empty() && Exists(before);
 
     Series appRuns, floorRuns, beforeRuns;
@@ -294,16 +159,15 @@ void TimeInProcess() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc > 1 && std::wstring(argv[1]) == L"--floor") return RunFloor();
     std::wstring before = ExeFolder() + L"before\\Tintwright.exe";
     if (argc > 2 && std::wstring(argv[1]) == L"--before") before = argv[2];
     TimeLaunches(before);
-    // The program initialises OLE before its window; the floor does not.
+    // The program sets OLE up once it has answered its first messages; the floor never does.
     const auto start = Clock::now();
     OleInitialize(nullptr);
     const double ole = MsSince(start);
     TimeInProcess();
-    std::printf("  OleInitialize, which the floor leaves out   %7.1f ms\n", ole);
+    std::printf("  OleInitialize, after the first answer       %7.1f ms\n", ole);
     OleUninitialize();
     return 0;
 }

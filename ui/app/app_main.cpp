@@ -8,6 +8,7 @@
 
 #include "cfg/scheme_texts.h"
 #include "platform/message_box.h"
+#include "platform/startup_timeline.h"
 #include "platform/windows_file_actions.h"
 #include "ui/main_window/main_window.h"
 #include "ui/app/program_handler.h"
@@ -21,9 +22,33 @@ void EnterProgramFolder() {
     if (!folder.empty()) SetCurrentDirectoryW(folder.c_str());
 }
 
-int RunMessageLoop(tw::ui::MainWindow& window) {
+// OLE for the user-interface thread, which the dialogs and the shell's open need; the first
+// paint does not. Balanced at the end when it was set up.
+class OleForThread {
+public:
+    void SetUp() {
+        if (!ready_) ready_ = SUCCEEDED(OleInitialize(nullptr));
+    }
+    ~OleForThread() {
+        if (ready_) OleUninitialize();
+    }
+
+private:
+    bool ready_ = false;
+};
+
+// Start-up work the first paint does not show waits until the thread has answered what the
+// system and other programs sent it while it started: the first message taken from the queue
+// comes after those, and before any input, which waits behind posted messages.
+int RunMessageLoop(tw::ui::MainWindow& window, OleForThread& ole) {
     MSG msg;
+    bool first = true;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (first) {
+            tw::MarkStartupPhase("first message served");
+            ole.SetUp();
+            first = false;
+        }
         if (window.TranslateKeys(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -34,9 +59,10 @@ int RunMessageLoop(tw::ui::MainWindow& window) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-    OleInitialize(nullptr);
+    OleForThread ole;
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    tw::MarkStartupPhase("common controls");
     EnterProgramFolder();
 
     tw::SchemeTexts texts;
@@ -51,14 +77,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
     if (!window) {
         tw::SystemMessageBoxes().Inform(nullptr, L"主窗口无法创建,程序即将退出。", L"Tintwright");
-        OleUninitialize();
         return 1;
     }
     ShowWindow(window->Hwnd(), show);
+    tw::MarkStartupPhase("shown");
     UpdateWindow(window->Hwnd());
+    tw::MarkStartupPhase("first paint done");
     window->BuildPagesWhenIdle();
-    const int result = RunMessageLoop(*window);
+    const int result = RunMessageLoop(*window, ole);
     window.reset();
-    OleUninitialize();
     return result;
 }

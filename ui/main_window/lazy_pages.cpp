@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cfg/official_page_values.h"
+#include "platform/startup_timeline.h"
 #include "ui/main_window/font_lists.h"
 
 namespace tw::ui {
@@ -58,17 +59,26 @@ bool LazyPages::OnMessage(HWND window, UINT msg, WPARAM wp) {
     return false;
 }
 
-// One page per call, then the next call is queued behind whatever input arrived meanwhile:
-// posted messages come before input, so while input waits the next page waits for a timer.
+// One page per turn of the message loop, and only while nothing waits. A message sent from
+// another thread is answered as soon as the loop looks at the queue again, so the next turn is
+// simply posted; input and painting come after posted messages, so while they wait the next
+// turn waits for a timer, which comes after both.
 void LazyPages::BuildNextWhenIdle(HWND window) {
     int next = 1;
     while (next <= kPageCount && built_[std::size_t(next)]) ++next;
     if (next > kPageCount) return;
-    if (HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT))) {
+    // Windows names what is in the queue now in the low word; Wine names a key that waits
+    // there only in the high word, among what arrived since the last look. Either will do.
+    const DWORD status = GetQueueStatus(QS_INPUT | QS_PAINT | QS_SENDMESSAGE);
+    const DWORD waiting = LOWORD(status) | HIWORD(status);
+    if (waiting & (QS_INPUT | QS_PAINT)) {
         SetTimer(window, kBuildLaterTimer, USER_TIMER_MINIMUM, nullptr);
         return;
     }
-    Ensure(next);
+    if (!(waiting & QS_SENDMESSAGE)) {
+        Ensure(next);
+        MarkStartupPhase("idle: page", next);
+    }
     if (!AllBuilt()) PostMessageW(window, kBuildNextMessage, 0, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/dpi.h"
+#include "platform/startup_timeline.h"
 #include "platform/unique_handle.h"
 #include "platform/work_area.h"
 #include "ui/main_window/app_icon.h"
@@ -407,6 +408,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     HWND hwnd = CreateWindowExW(0, kMainWindowClass, kCaption, kWindowStyle, place.left, place.top,
                                 place.right - place.left, place.bottom - place.top, nullptr, nullptr, instance, state);
     if (!hwnd) return nullptr;
+    MarkStartupPhase("window created");
     // A process the system does not let scale per monitor gets another DPI for its window.
     if (const int windowDpi = DpiOfWindow(hwnd); windowDpi != dpi) {
         dpi = windowDpi;
@@ -422,6 +424,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     if (!state->CreateControls(0)) return nullptr;  // the destructor destroys the window
     state->pages.Ensure(1);
     if (!state->controls.Group(1)) return nullptr;
+    MarkStartupPhase("page 1 built");
     AddSchemeCommands(hwnd);
     DragAcceptFiles(hwnd, TRUE);
     handler.OnCreated(*window);

@@ -114,7 +114,13 @@ UniqueBitmap DecodeScaledPreviewPicture(HINSTANCE module, SIZE size) {
     return DecodeWithWic(bytes, &size);
 }
 
-PreviewPicture::PreviewPicture(HINSTANCE module) : module_(module), bitmap_(DecodePreviewPicture(module)) {
+PreviewPicture::PreviewPicture(HINSTANCE module) : module_(module) {}
+
+// Decoded when a label first needs it, so a window at another DPI never decodes it at all.
+void PreviewPicture::DecodeOwnSize() {
+    if (ownSizeDecoded_) return;
+    ownSizeDecoded_ = true;
+    bitmap_ = DecodePreviewPicture(module_);
     if (bitmap_) brush_.reset(CreatePatternBrush(bitmap_.get()));
 }
 
@@ -123,9 +129,13 @@ void PreviewPicture::PrepareFor(int dpi) {
     scaledBrush_.reset();
     scaledBitmap_.reset();
     scaledDpi_ = 0;
-    if (dpi == kBaseDpi) return;
+    if (dpi == kBaseDpi) {
+        DecodeOwnSize();
+        return;
+    }
     scaledBitmap_ = DecodeScaledPreviewPicture(module_, PreviewPictureSize(dpi));
     if (scaledBitmap_) scaledBrush_.reset(CreatePatternBrush(scaledBitmap_.get()));
+    else DecodeOwnSize();  // the fallback TilingBrush gives
     scaledDpi_ = dpi;
 }
 

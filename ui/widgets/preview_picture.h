@@ -1,7 +1,7 @@
 #pragma once
-// The game picture behind every preview label, decoded once from the program's own
-// resources (the JPEG resource PREVIEW_PICTURE) and shared by all labels. Above 96 DPI the
-// labels show the twice-as-large PREVIEW_PICTURE_2X, scaled down to the DPI's size.
+// The game picture behind every preview label, decoded from the program's own resources (the
+// JPEG resource PREVIEW_PICTURE) when a label first needs it, and shared by all labels. Above
+// 96 DPI the labels show the twice-as-large PREVIEW_PICTURE_2X, scaled down to the DPI's size.
 
 #include <windows.h>
 
@@ -25,16 +25,20 @@ class PreviewPicture {
 public:
     explicit PreviewPicture(HINSTANCE module);
 
-    // Makes the picture for `dpi` ready, releasing the one for an earlier DPI. Every label
-    // of the window is at the same DPI, so one scaled picture is kept at a time.
+    // Makes the picture for `dpi` ready, releasing a scaled one for an earlier DPI. Every
+    // label of the window is at the same DPI, so one scaled picture is kept at a time.
     void PrepareFor(int dpi);
 
     // The brush for `dpi`: at 96 DPI the picture as it is, else the scaled picture once it is
-    // prepared. Null when the picture could not be decoded.
+    // prepared, or the picture as it is where it was needed before. Null when the picture was
+    // not prepared or could not be decoded.
     HBRUSH TilingBrush(int dpi) const;
 
 private:
+    void DecodeOwnSize();
+
     HINSTANCE module_;
+    bool ownSizeDecoded_ = false;
     UniqueBitmap bitmap_;  // kept alive for as long as the brush that shows it
     UniqueBrush brush_;
     int scaledDpi_ = 0;
