@@ -9,8 +9,8 @@ namespace tw::battle {
 namespace {
 
 // Texts start a little apart around their lane, as hits from slightly different angles do.
-constexpr double kJitterX = 14;  // px at 96 DPI, either side
-constexpr double kJitterY = 5;
+constexpr double kJitterX = 10;  // px at 96 DPI, either side
+constexpr double kJitterY = 3;
 constexpr std::uint64_t kSeed = 0x7467a3c51d2b9e01ULL;
 
 // A text of the scene while the model works out who lives.

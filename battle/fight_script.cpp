@@ -24,6 +24,8 @@ enum Kind : int {
 // A skirmish in four beats. Poke: the champion trades basic attacks with the target. All-in:
 // spells, critical hits, a silence and the immunities that answer it. The kill: gold,
 // experience, a level and the quest. Regroup: heals and mana tick while minions are farmed.
+// Spawns that share a lane (kind_texts.cpp) come at least 0.4 s apart, so that at the official
+// scroll speed one has risen clear of the next; only the all-in's basic attacks come faster.
 constexpr Run kScript[] = {
     // Poke, 0 to 3.2 s.
     {Damage, 0.20, 3.2, 0.55},
@@ -38,25 +40,25 @@ constexpr Run kScript[] = {
     {HealthLoss, 3.40, 6.3, 0.45},
     {Critical, 4.10, 6.3, 1.00},
     {Disable, 3.90, 0, 0},
-    {SpellImmune, 4.40, 0, 0},
-    {PhysicalImmune, 4.90, 0, 0},
-    {Special, 5.00, 0, 0},
-    {Invulnerable, 5.60, 0, 0},
+    {SpellImmune, 4.50, 0, 0},
+    {PhysicalImmune, 5.10, 0, 0},
+    {Special, 5.70, 0, 0},
+    {Invulnerable, 6.30, 0, 0},
     {Heal, 4.60, 6.3, 1.20},
     // The kill, 6.4 to 8.4 s.
     {Damage, 6.45, 0, 0},
     {GoldKill, 6.50, 0, 0},
-    {Experience, 6.65, 0, 0},
-    {Score, 6.80, 0, 0},
-    {Gold, 7.00, 0, 0},
-    {LevelUp, 7.30, 0, 0},
-    {QuestComplete, 7.80, 0, 0},
-    {GoldOther, 8.10, 0, 0},
+    {Experience, 6.90, 0, 0},
+    {Score, 7.00, 0, 0},
+    {Gold, 7.10, 0, 0},
+    {LevelUp, 7.50, 0, 0},
+    {QuestComplete, 8.10, 0, 0},
+    {GoldOther, 8.30, 0, 0},
     // Regroup, 8.4 to 12 s.
-    {Heal, 8.50, 11.6, 0.70},
-    {Mana, 8.80, 11.9, 0.80},
+    {Heal, 8.50, 11.7, 0.80},
+    {Mana, 8.90, 11.9, 0.80},
     {Damage, 9.00, 12.0, 0.70},
-    {GoldOther, 9.65, 11.9, 1.60},
+    {GoldOther, 10.10, 11.9, 1.60},
     {Experience, 9.75, 11.9, 1.60},
     {HealthLoss, 10.10, 11.0, 0.80},
     {Critical, 10.50, 0, 0},

@@ -10,7 +10,8 @@ namespace tw::battle {
 namespace {
 
 // One row per kind: where it rises, its lane beside the anchor so that kinds popping up
-// together stay apart, and either its fixed words or the range its amounts take (lowest
+// together stay apart (amounts about the player either side, events in the middle above
+// them, damage and spells either side of the target with critical hits above), and either its fixed words or the range its amounts take (lowest
 // amount and how many values above it), filled into the template's format.
 struct KindRow {
     int page;
@@ -22,26 +23,26 @@ struct KindRow {
 
 using A = Anchor;
 constexpr std::array<KindRow, 20> kKinds = {{
-    {2, A::Target, {-28, 0}, "", 62, 90},              // damage
-    {3, A::Champion, {42, 0}, "", 40, 90},             // heal
-    {4, A::Champion, {42, 16}, "", 18, 40},            // mana
-    {5, A::Target, {30, 0}, "", 140, 160},             // spell damage
-    {6, A::Champion, {-40, -14}, "闪避", 0, 0},        // dodge
-    {7, A::Target, {0, -14}, "", 220, 200},            // critical
-    {8, A::Champion, {56, -18}, "", 300, 120},         // gold for a kill
-    {9, A::Champion, {56, -18}, "", 19, 25},           // other gold
-    {10, A::Champion, {-42, 0}, "", 30, 80},           // health loss
-    {11, A::Champion, {0, -20}, "暴击 免疫", 0, 0},
-    {12, A::Champion, {0, -8}, "经验值 +48", 0, 0},
-    {13, A::Champion, {56, -18}, "", 1, 30},           // gold
-    {14, A::Champion, {0, -30}, "升级", 0, 0},
-    {15, A::Champion, {0, -20}, "无敌", 0, 0},
-    {16, A::Champion, {0, -20}, "法术免疫", 0, 0},
-    {17, A::Champion, {0, -20}, "物理免疫", 0, 0},
-    {18, A::Champion, {0, -30}, "任务接受", 0, 0},
-    {19, A::Champion, {0, -30}, "任务完成", 0, 0},
-    {20, A::Champion, {0, -20}, "沉默", 0, 0},         // disable
-    {21, A::Champion, {-48, -18}, "", 1, 3},           // score
+    {2, A::Target, {-34, 0}, "", 62, 90},           // damage
+    {3, A::Champion, {48, 0}, "", 40, 90},          // heal
+    {4, A::Champion, {48, 0}, "", 18, 40},          // mana
+    {5, A::Target, {36, 0}, "", 140, 160},          // spell damage
+    {6, A::Champion, {0, -14}, "闪避", 0, 0},       // dodge
+    {7, A::Target, {0, -24}, "", 220, 200},         // critical
+    {8, A::Champion, {72, -22}, "", 300, 120},      // gold for a kill
+    {9, A::Champion, {72, -22}, "", 19, 25},        // other gold
+    {10, A::Champion, {-48, 0}, "", 30, 80},        // health loss
+    {11, A::Champion, {0, -14}, "暴击 免疫", 0, 0},
+    {12, A::Champion, {0, -14}, "经验值 +48", 0, 0},
+    {13, A::Champion, {72, -22}, "", 1, 30},        // gold
+    {14, A::Champion, {0, -14}, "升级", 0, 0},
+    {15, A::Champion, {0, -14}, "无敌", 0, 0},
+    {16, A::Champion, {0, -14}, "法术免疫", 0, 0},
+    {17, A::Champion, {0, -14}, "物理免疫", 0, 0},
+    {18, A::Champion, {0, -14}, "任务接受", 0, 0},
+    {19, A::Champion, {0, -14}, "任务完成", 0, 0},
+    {20, A::Champion, {0, -14}, "沉默", 0, 0},      // disable
+    {21, A::Champion, {-48, 0}, "", 1, 3},          // score
 }};
 
 constexpr int kCriticalPage = 7;

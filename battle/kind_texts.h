@@ -11,8 +11,9 @@ enum class Anchor { Champion, Target };
 Anchor AnchorOf(int page);                       // damage and critical kinds rise from the target
 bool IsCritical(int page);
 
-// Where a kind starts beside its anchor, in px at 96 DPI (y down): health loss to the left of
-// the champion, heals to the right, events above the middle; damage and spells either side.
+// Where a kind starts beside its anchor, in px at 96 DPI (y down): health loss and score to
+// the left of the champion, heals and mana to the right with gold further out, events in the
+// middle; damage and spells either side of the target, critical hits above them.
 struct Lane { double dx, dy; };
 Lane LaneOf(int page);                       // starts at 1.5x and shrinks to 1x over 0.15 s
 

@@ -185,10 +185,16 @@ std::wstring GameNoOriginalPath(std::wstring_view gamePathBoxText) {
 }
 
 FileOutcome SaveSchemeFile(const PageValues& controls, SchemeTexts& texts, FileActionsPlatform& platform) {
+    return SaveSchemeAs(controls, texts, platform.ProgramFolder() + L"/" + std::wstring(kCfgFileName), platform);
+}
+
+FileOutcome SaveSchemeAs(const PageValues& controls, SchemeTexts& texts, const std::wstring& target,
+                         FileActionsPlatform& platform) {
     HarvestScheme(controls, texts);
-    const std::wstring target = platform.ProgramFolder() + L"/" + std::wstring(kCfgFileName);
     const Bytes text = BuildCfgText(texts);
-    if (const auto refused = RefusalToReplace(platform.Inspect(target))) return *refused;
+    const EntryState state = platform.Inspect(target);
+    if (state == EntryState::Folder) return FileOutcome::NameIsFolder;
+    if (const auto refused = RefusalToReplace(state)) return *refused;
     const FileFault fault = WriteByReplace(target, text, platform);
     return fault == FileFault::None ? FileOutcome::Saved : OutcomeOf(fault);
 }

@@ -79,6 +79,7 @@ enum class FileOutcome {
     BackupUnreadable,  // restore: the kept original could not be read
     NoTempName,      // every temporary name beside the file is taken
     WriteFailed,     // any other failure of the write
+    NameIsFolder,    // save: a folder stands at the name to write
 };
 
 inline constexpr std::wstring_view kCfgFileName = L"GamePermanent.cfg";
@@ -110,6 +111,11 @@ std::wstring GameNoOriginalPath(std::wstring_view gamePathBoxText);
 // Harvests the controls into `texts`, builds the file's text and writes it as
 // <program folder>/GamePermanent.cfg.
 FileOutcome SaveSchemeFile(const PageValues& controls, SchemeTexts& texts, FileActionsPlatform& platform);
+
+// The same file, written as `target`: the save dialog's choice. The same bytes and the
+// same safe write; on a failure a file already at `target` stays as it was.
+FileOutcome SaveSchemeAs(const PageValues& controls, SchemeTexts& texts, const std::wstring& target,
+                         FileActionsPlatform& platform);
 
 // Replaces the game's GamePermanent.cfg with the file built from the controls.
 // Before the game's file is first replaced, its bytes are kept as GamePermanent.cfg.bak

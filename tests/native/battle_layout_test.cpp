@@ -62,9 +62,9 @@ TEST(BattleLayout, TextsRiseFromTheirKindsLaneBesideItsAnchor) {
     for (const LiveText& text : scene) {
         const Point a = AnchorPoint(AnchorOf(text.page), p, kPictureWidth, kPictureHeight);
         const Lane lane = LaneOf(text.page);
-        // Jitter is at most 14 px either side and 5 px up or down at 96 DPI, here 1.5 times that.
-        EXPECT_NEAR(text.x, a.x + lane.dx * 1.5, 21) << text.page;
-        EXPECT_NEAR(text.y, a.y + lane.dy * 1.5 - text.age * s.scrollSpeed * 1.5, 7.5) << text.page;
+        // Jitter is at most 10 px either side and 3 px up or down at 96 DPI, here 1.5 times that.
+        EXPECT_NEAR(text.x, a.x + lane.dx * 1.5, 15) << text.page;
+        EXPECT_NEAR(text.y, a.y + lane.dy * 1.5 - text.age * s.scrollSpeed * 1.5, 4.5) << text.page;
     }
 }
 

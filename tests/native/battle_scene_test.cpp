@@ -143,7 +143,7 @@ TEST(BattleScene, TextsOfOneKindScatterAroundTheirLane) {
         starts.insert(text->x);
     }
     EXPECT_GT(starts.size(), 10u);
-    EXPECT_GT(*starts.rbegin() - *starts.begin(), 14);
+    EXPECT_GT(*starts.rbegin() - *starts.begin(), 10);
 }
 
 TEST(BattleScene, TheFightIsNeverEmptyForLong) {

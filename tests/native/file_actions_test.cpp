@@ -21,7 +21,7 @@ void PrintTo(FileOutcome outcome, std::ostream* os) {
     static const char* const kNames[] = {"Saved",         "Applied",      "Restored", "RemovedProgramFile",
                                          "GameFileHeld",  "FolderMissing", "DiskFull", "ReadOnly",
                                          "AccessDenied",  "BackupFailed", "NoBackup", "BackupUnreadable",
-                                         "NoTempName",    "WriteFailed"};
+                                         "NoTempName",    "WriteFailed",  "NameIsFolder"};
     *os << kNames[int(outcome)];
 }
 
@@ -437,6 +437,21 @@ TEST(FileActionsInMemory, SaveReportsWhyItFailedAndChangesNothing) {
         EXPECT_EQ(SaveSchemeFile(OfficialPageValues{}, texts, fs), c.outcome);
         EXPECT_EQ(fs.files, (Files{{kSavedFile, "old"}}));  // no .bak beside a saved file either
     }
+}
+
+TEST(FileActionsInMemory, SaveAsWritesTheSaveButtonsBytesUnderTheChosenNameAndRefusesAFolder) {
+    const std::wstring chosen = L"D:\\Schemes\\mine.cfg";
+    MemoryFiles fs;
+    SchemeTexts texts;
+    ASSERT_EQ(SaveSchemeFile(OfficialPageValues{}, texts, fs), FileOutcome::Saved);
+    fs.files[chosen] = "old";
+    ASSERT_EQ(SaveSchemeAs(OfficialPageValues{}, texts, chosen, fs), FileOutcome::Saved);
+    EXPECT_EQ(fs.files.at(chosen), fs.files.at(kSavedFile));
+
+    MemoryFiles withFolder;
+    withFolder.folders.insert(chosen);
+    EXPECT_EQ(SaveSchemeAs(OfficialPageValues{}, texts, chosen, withFolder), FileOutcome::NameIsFolder);
+    EXPECT_TRUE(withFolder.files.empty());
 }
 
 TEST(FileActionsInMemory, TargetsAreTheBoxTextAndTheProgramFolderAsTheyStand) {

@@ -46,7 +46,11 @@ TEST_F(MainWindowCommandsTest, SystemMenuStartsWithTheSchemeCommandsAndKeepsTheS
     EXPECT_EQ(MenuText(menu, 0), L"打开方案文件(&O)...\tCtrl+O");
     EXPECT_EQ(MenuText(menu, 1), L"读取游戏中的方案(&L)");
     EXPECT_EQ(MenuText(menu, 2), L"还原游戏原文件(&U)...");
-    EXPECT_TRUE(GetMenuState(menu, 3, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(MenuText(menu, 3), L"方案另存为(&A)...\tCtrl+S");
+    EXPECT_TRUE(GetMenuState(menu, 4, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(MenuText(menu, 5).substr(0, 2), L"撤销");
+    EXPECT_EQ(MenuText(menu, 6).substr(0, 2), L"重做");
+    EXPECT_TRUE(GetMenuState(menu, 7, MF_BYPOSITION) & MF_SEPARATOR);
     EXPECT_NE(GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND), UINT(-1));
     EXPECT_NE(GetMenuState(menu, SC_MOVE, MF_BYCOMMAND), UINT(-1));
     EXPECT_EQ(GetMenu(W().Hwnd()), nullptr) << "the window has no menu bar";

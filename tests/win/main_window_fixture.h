@@ -20,7 +20,7 @@ namespace tw::test {
 
 struct ActionCounts {
     int save = 0, apply = 0, browse = 0, showUsage = 0, openFontPage = 0, destroyed = 0;
-    int openScheme = 0, loadGameScheme = 0, restoreGameOriginal = 0;
+    int openScheme = 0, loadGameScheme = 0, restoreGameOriginal = 0, saveSchemeAs = 0;
     std::vector<std::wstring> dropped;
 };
 
@@ -77,10 +77,13 @@ public:
         counts.dropped = paths;
         if (opener) opener->Load(*window, paths.front(), paths.size() - 1);
     }
+    void SaveSchemeAs() override { ++counts.saveSchemeAs; }
+    void OnSchemeChanged(int page) override { schemeChanges.push_back(page); }
 
     ActionCounts counts;
     CreatedSnapshot created;
     bool backupExists = false;
+    std::vector<int> schemeChanges;  // the pages of every "scheme changed" call, 0 for several
     // Set by tests that open scheme files through the window, as the program's handler does.
     ui::SchemeOpener* opener = nullptr;
     std::wstring programFolder;

@@ -12,6 +12,7 @@
 
 #include "platform/dc_scope.h"
 #include "tests/win/main_window_fixture.h"
+#include "tests/win/main_window_test_util.h"
 #include "ui/main_window/main_window_layout.h"
 
 namespace tw::test {
@@ -28,26 +29,7 @@ protected:
     }
     void TearDown() override { SelectPage(W(), 1); }
 
-    // Posts the key to the focused control (or the window) with the modifiers held, and
-    // handles the queue as the program's loop does.
-    void Press(UINT key, bool ctrl = false, bool shift = false) {
-        std::array<BYTE, 256> saved{};
-        GetKeyboardState(saved.data());
-        std::array<BYTE, 256> held = saved;
-        held[VK_CONTROL] = held[VK_LCONTROL] = ctrl ? 0x80 : 0;
-        held[VK_SHIFT] = held[VK_LSHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(held.data());
-        HWND target = GetFocus() ? GetFocus() : W().Hwnd();
-        PostMessageW(target, WM_KEYDOWN, key, 1);
-        PostMessageW(target, WM_KEYUP, key, LPARAM(0xC0000001));
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (W().TranslateKeys(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        SetKeyboardState(saved.data());
-    }
+    void Press(UINT key, bool ctrl = false, bool shift = false) { PressKey(W(), key, ctrl, shift); }
 
     int Page() { return int(SendMessageW(C("选择夹1"), TCM_GETCURSEL, 0, 0)) + 1; }
 

@@ -82,6 +82,27 @@ inline void Type(HWND edit, const std::wstring& chars) {
     for (wchar_t c : chars) SendMessageW(edit, WM_CHAR, c, 1);
 }
 
+// Posts the key to the focused control (or the window) with the modifiers held, and
+// handles the queue as the program's message loop does, the window's own keys first.
+inline void PressKey(ui::MainWindow& window, UINT key, bool ctrl = false, bool shift = false) {
+    std::array<BYTE, 256> saved{};
+    GetKeyboardState(saved.data());
+    std::array<BYTE, 256> held = saved;
+    held[VK_CONTROL] = held[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    held[VK_SHIFT] = held[VK_LSHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(held.data());
+    HWND target = GetFocus() ? GetFocus() : window.Hwnd();
+    PostMessageW(target, WM_KEYDOWN, key, 1);
+    PostMessageW(target, WM_KEYUP, key, LPARAM(0xC0000001));
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (window.TranslateKeys(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    SetKeyboardState(saved.data());
+}
+
 inline HWND ComboEdit(HWND combo) {
     COMBOBOXINFO info{};
     info.cbSize = sizeof(info);

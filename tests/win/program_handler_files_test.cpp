@@ -14,6 +14,7 @@
 #include "platform/window_text.h"
 #include "platform/windows_file_actions.h"
 #include "tests/win/file_bytes.h"
+#include "tests/win/recording_boxes.h"
 #include "ui/app/font_download.h"
 #include "ui/app/program_handler.h"
 #include "ui/main_window/system_menu.h"
@@ -21,33 +22,12 @@
 namespace tw::test {
 namespace {
 
-struct Shown {
-    HWND owner;
-    std::wstring text, title;
-    bool question;
-    bool operator==(const Shown&) const = default;
-};
-
-void PrintTo(const Shown& s, std::ostream* os) {
-    *os << (s.question ? "question" : "box") << " owner=" << s.owner << " " << testing::PrintToString(s.title) << " "
-        << testing::PrintToString(s.text);
-}
-
-class RecordingBoxes final : public MessageBoxes {
-public:
-    void Inform(HWND owner, std::wstring_view text, std::wstring_view title, BoxIcon) override {
-        shown.push_back({owner, std::wstring(text), std::wstring(title), false});
-    }
-    bool AskYesNo(HWND owner, std::wstring_view text, std::wstring_view title) override {
-        shown.push_back({owner, std::wstring(text), std::wstring(title), true});
-        return answerYes;
-    }
-    std::vector<Shown> shown;
-    bool answerYes = false;
-};
-
 // Never used by these tests: the scheme commands are not what they try.
 class NoDialog final : public ui::SchemeFileDialog {
+public:
+    std::optional<std::wstring> Choose(HWND, const std::wstring&) override { return std::nullopt; }
+};
+class NoSaveDialog final : public ui::SchemeSaveDialog {
 public:
     std::optional<std::wstring> Choose(HWND, const std::wstring&) override { return std::nullopt; }
 };
@@ -83,7 +63,7 @@ public:
 class ProgramHandlerFilesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_, folders_, shell_});
+        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_, saveDialog_, folders_, shell_});
         window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *handler_);
     }
     static void TearDownTestSuite() {
@@ -141,6 +121,7 @@ protected:
 
     static inline RecordingBoxes boxes_;
     static inline NoDialog dialog_;
+    static inline NoSaveDialog saveDialog_;
     static inline GivenFolder folders_;
     static inline RecordingShell shell_;
     static inline WindowsFileActions files_;

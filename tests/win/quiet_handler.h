@@ -22,6 +22,7 @@ public:
     void RestoreGameOriginal() override {}
     bool GameBackupExists() override { return false; }
     void OpenDroppedFiles(const std::vector<std::wstring>&) override {}
+    void SaveSchemeAs() override {}
 };
 
 }  // namespace tw::test

@@ -49,6 +49,17 @@ constexpr Row kGameFileFailures[] = {
     {FileOutcome::WriteFailed, kGameFolder},
 };
 
+// Why a save-as failed, as the line below the file's name says it.
+constexpr Row kSaveAsCauses[] = {
+    {FileOutcome::ReadOnly, L"这个文件是只读文件,请先去掉它的只读属性,或换一个文件名。"},
+    {FileOutcome::NameIsFolder, L"这个名称已被一个文件夹占用,请换一个文件名。"},
+    {FileOutcome::FolderMissing, L"文件所在的文件夹不存在。"},
+    {FileOutcome::DiskFull, L"磁盘已满,请先清理出一些空间再试。"},
+    {FileOutcome::AccessDenied, L"没有写入这个文件夹的权限。"},
+    {FileOutcome::GameFileHeld, L"这个文件正被其他程序使用,请关闭那个程序后再试。"},
+};
+constexpr std::wstring_view kSaveAsOtherCause = L"写入文件时出错。";
+
 }  // namespace
 
 std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outcome) {
@@ -63,6 +74,13 @@ std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outc
     for (const Row& row : kGameFileFailures)
         if (row.outcome == outcome) return MessageText{row.text, kFailureTitle};
     return MessageText{kGameFolder, kFailureTitle};
+}
+
+std::wstring SaveAsFailure(std::wstring_view path, FileOutcome outcome) {
+    std::wstring_view cause = kSaveAsOtherCause;
+    for (const Row& row : kSaveAsCauses)
+        if (row.outcome == outcome) cause = row.text;
+    return L"方案没有保存到这个文件:\n\n" + ShownPath(path) + L"\n\n" + std::wstring(cause);
 }
 
 std::wstring RestoreQuestion(std::wstring_view gameCfgPath) {

@@ -23,6 +23,9 @@ inline constexpr std::wstring_view kSuccessTitle = L"Oh ye 成功了";
 // The box for what came of `action`; none for a save that worked.
 std::optional<MessageText> FileActionMessage(FileAction action, FileOutcome outcome);
 
+// The box after a save-as that failed: names the file and the cause.
+std::wstring SaveAsFailure(std::wstring_view path, FileOutcome outcome);
+
 // The Yes/No question before a restore, naming the game's file by its path: the kept
 // original goes back, or, where the game had no file before, the program's file goes.
 std::wstring RestoreQuestion(std::wstring_view gameCfgPath);

@@ -24,7 +24,22 @@ void ProgramHandler::Report(FileAction action, FileOutcome outcome) {
 }
 
 void ProgramHandler::Save() {
-    Report(FileAction::Save, SaveSchemeFile(window_->Reader(), services_.texts, services_.files));
+    const FileOutcome outcome = SaveSchemeFile(window_->Reader(), services_.texts, services_.files);
+    if (outcome == FileOutcome::Saved) lastSchemeFile_ = services_.files.ProgramFolder() + L"\\" + std::wstring(kCfgFileName);
+    Report(FileAction::Save, outcome);
+}
+
+// The save dialog starts where the last scheme was read or written, else in the program's
+// folder; a failure is told in a box owned by the window, and the file there is unchanged.
+void ProgramHandler::SaveSchemeAs() {
+    const std::size_t cut = lastSchemeFile_.find_last_of(L"\\/");
+    const std::wstring start =
+        cut == std::wstring::npos ? services_.files.ProgramFolder() : lastSchemeFile_.substr(0, cut);
+    const std::optional<std::wstring> path = services_.saveDialog.Choose(window_->Hwnd(), start);
+    if (!path) return;
+    const FileOutcome outcome = tw::SaveSchemeAs(window_->Reader(), services_.texts, *path, services_.files);
+    if (outcome == FileOutcome::Saved) lastSchemeFile_ = *path;
+    else services_.messages.Inform(window_->Hwnd(), SaveAsFailure(*path, outcome), kFailureTitle, BoxIcon::Warning);
 }
 
 void ProgramHandler::Apply() {

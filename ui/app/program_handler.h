@@ -19,6 +19,7 @@ struct ProgramServices {
     FileActionsPlatform& files;
     MessageBoxes& messages;
     SchemeFileDialog& schemeDialog;
+    SchemeSaveDialog& saveDialog;
     FolderDialog& folderDialog;
     ShellOpen& shellOpen;
 };
@@ -26,7 +27,9 @@ struct ProgramServices {
 class ProgramHandler final : public MainWindowHandler {
 public:
     explicit ProgramHandler(ProgramServices services)
-        : services_(services), opener_(services.messages, services.schemeDialog) {}
+        : services_(services), opener_(services.messages, services.schemeDialog) {
+        opener_.OnRead([this](const std::wstring& path) { lastSchemeFile_ = path; });
+    }
 
     // The window once its created event has run, else nullptr.
     MainWindow* Window() const { return window_; }
@@ -43,6 +46,7 @@ public:
     void RestoreGameOriginal() override;
     bool GameBackupExists() override;
     void OpenDroppedFiles(const std::vector<std::wstring>& paths) override;
+    void SaveSchemeAs() override;
 
 private:
     std::wstring GamePathText() const;
@@ -51,6 +55,8 @@ private:
     ProgramServices services_;
     SchemeOpener opener_;
     MainWindow* window_ = nullptr;
+    // The last scheme file read or written in this run, whose folder the save dialog starts in.
+    std::wstring lastSchemeFile_;
 };
 
 }  // namespace tw::ui

@@ -36,6 +36,7 @@ std::optional<SchemeMessage> SchemeOpener::Read(MainWindow& window, const std::w
     const CfgReading reading = ReadCfgText(file.bytes, codePage_);
     if (reading.refusal != CfgRefusal::None) return RefusedMessage(path, reading.refusal);
     window.LoadScheme(reading.values);
+    if (read_) read_(path);
     return ReadMessage(path, reading);
 }
 

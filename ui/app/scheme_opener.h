@@ -3,6 +3,7 @@
 // or a dropped one. The whole file is read and accepted before any control changes;
 // a refused file leaves the pages exactly as they were.
 
+#include <functional>
 #include <string>
 
 #include "platform/message_box.h"
@@ -28,6 +29,9 @@ public:
     // dropped with it were left unread; the one box shown says so.
     void Load(MainWindow& window, const std::wstring& path, std::size_t notOpened = 0);
 
+    // Called with the path of every file read into the pages.
+    void OnRead(std::function<void(const std::wstring& path)> read) { read_ = std::move(read); }
+
 private:
     // Loads the file when it is accepted; the box to show, if any.
     std::optional<SchemeMessage> Read(MainWindow& window, const std::wstring& path);
@@ -35,6 +39,7 @@ private:
     MessageBoxes& messages_;
     SchemeFileDialog& dialog_;
     SystemCodePage codePage_;
+    std::function<void(const std::wstring& path)> read_;
 };
 
 }  // namespace tw::ui

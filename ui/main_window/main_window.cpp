@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cfg/official_page_values.h"
 #include "platform/dpi.h"
 #include "platform/startup_timeline.h"
 #include "platform/unique_handle.h"
@@ -24,7 +25,10 @@
 #include "ui/main_window/control_page_values.h"
 #include "ui/main_window/main_window_layout.h"
 #include "ui/main_window/page_preview.h"
+#include "ui/main_window/page_context_menu.h"
 #include "ui/main_window/page_values_writer.h"
+#include "ui/main_window/scheme_editor.h"
+#include "ui/main_window/step_names.h"
 #include "ui/widgets/preview_label.h"
 #include "ui/main_window/system_menu.h"
 
@@ -41,9 +45,17 @@ constexpr UINT kListChosenMessage = WM_APP + 1;
 
 // The keyboard shortcuts' command, distinct from every control ID.
 constexpr WORD kOpenSchemeShortcut = 0x7F01;
+// Save as, undo and redo, handled by EditShortcut.
+constexpr WORD kSaveAsShortcut = 0x7F02;
+constexpr WORD kUndoShortcut = 0x7F03;
+constexpr WORD kRedoShortcut = 0x7F04;
 
 UniqueAcceleratorTable CreateShortcuts() {
-    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut}};
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut},
+                    {FVIRTKEY | FCONTROL, 'S', kSaveAsShortcut},
+                    {FVIRTKEY | FCONTROL, 'Z', kUndoShortcut},
+                    {FVIRTKEY | FCONTROL, 'Y', kRedoShortcut},
+                    {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedoShortcut}};
     return UniqueAcceleratorTable(CreateAcceleratorTableW(keys, int(std::size(keys))));
 }
 
@@ -66,6 +78,17 @@ SIZE OuterSizeAt(int dpi) {
     RECT outer{0, 0, ScaleToDpi(client.cx, dpi), ScaleToDpi(client.cy, dpi)};
     AdjustWindowRectForDpi(outer, kWindowStyle, 0, dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Shift+F10 or the menu key.
+bool IsContextMenuKey(const MSG& msg) {
+    const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    return down && (msg.wParam == VK_APPS || (msg.wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000)));
+}
+
+bool IsEditBox(HWND window) {
+    wchar_t name[16] = {};
+    return window && GetClassNameW(window, name, 16) && CompareStringOrdinal(name, -1, L"Edit", -1, TRUE) == CSTR_EQUAL;
 }
 
 RECT CentredIn(const RECT& work, SIZE size) {
@@ -98,6 +121,16 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     std::unique_ptr<WindowFonts> fonts;
     WindowIcons icons;
     HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
+    // Every change of the scheme as an undoable step; see scheme_editor.h.
+    SchemeEditor editor{controls,
+                        {[this](int page) { return pages.Built(page); },
+                         [this](int page) { pages.Ensure(page); },
+                         [this](int page, const PageValues& values, FieldSet fields) {
+                             WritePageValues(controls, page, values, fields);
+                             UpdatePreview(page);
+                         },
+                         [this](int page, StyleField field) { SelectChangedPage(page, field); }},
+                        [this](int page) { handler.OnSchemeChanged(page); }};
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     bool CreateControls(int page);
@@ -118,6 +151,10 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     void OnRole(Role role, int code);
     LRESULT OnColourStatic(HDC dc, HWND control);
     bool OnSystemCommand(WPARAM wp);
+    bool EditShortcut(int id);
+    void SelectChangedPage(int page, StyleField field);
+    void OnContextMenu(LPARAM point);
+    void SpreadPageStyle(int page, StyleSpread spread);
     void OnSystemMenuOpening();
 };
 
@@ -151,7 +188,9 @@ void MainWindow::Impl::WriteScheme(int page, const PageValues& scheme) {
 
 void MainWindow::Impl::UpdatePreview(int page) { UpdatePagePreview(controls, page); }
 
-void MainWindow::Impl::RestoreOfficialValues() { pages.PutOfficialValues(); }
+void MainWindow::Impl::RestoreOfficialValues() {
+    editor.Change(StepKind::Restore, OfficialPageValues{}, [&] { pages.PutOfficialValues(); });
+}
 
 // Every control moves to its place at the new DPI and takes that DPI's fonts; the old fonts
 // go once no control uses them. The window takes the rectangle the system suggests.
@@ -202,6 +241,12 @@ bool MainWindow::Impl::OnKey(const MSG& msg) {
         SwitchPage(step);
         return true;
     }
+    if (IsContextMenuKey(msg)) {
+        // An edit box keeps its own menu of cut, copy and paste.
+        if (IsEditBox(GetFocus())) return false;
+        OnContextMenu(-1);
+        return true;
+    }
     if (msg.message != WM_KEYDOWN) return false;
     const bool modified = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
     HWND focus = GetFocus();
@@ -247,6 +292,7 @@ void MainWindow::Impl::RestoreFocus() {
 }
 
 void MainWindow::Impl::OnFieldEvent(int page, StyleField field, int code) {
+    editor.OnFieldEvent(page, field, code);
     bool refresh = false;
     switch (field) {
         case StyleField::FontName:
@@ -299,6 +345,7 @@ void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
         handler.OpenSchemeFile();
         return;
     }
+    if (!from && code == 1 && EditShortcut(id)) return;
     // Only the directory's own controls speak; an ID alone could come from anywhere.
     if (!from || !controls.SpecOf(from)) return;
     if (auto field = FieldOfId(id)) OnFieldEvent(field->page, field->field, code);
@@ -327,29 +374,85 @@ bool MainWindow::Impl::OnSystemCommand(WPARAM wp) {
         case SystemCommand::RestoreGameOriginal:
             if (handler.GameBackupExists()) handler.RestoreGameOriginal();
             break;
+        case SystemCommand::SaveSchemeAs: EditShortcut(kSaveAsShortcut); break;
+        case SystemCommand::Undo: EditShortcut(kUndoShortcut); break;
+        case SystemCommand::Redo: EditShortcut(kRedoShortcut); break;
     }
     return true;
+}
+
+bool MainWindow::Impl::EditShortcut(int id) {
+    switch (id) {
+        case kSaveAsShortcut:
+            pages.EnsureAll();
+            handler.SaveSchemeAs();
+            return true;
+        case kUndoShortcut: editor.Undo(); return true;
+        case kRedoShortcut: editor.Redo(); return true;
+        default: return false;
+    }
+}
+
+// An undo or redo of a step on another page shows that page; the focus, if it was on the
+// page that goes out of sight, moves to the control that changed.
+void MainWindow::Impl::SelectChangedPage(int page, StyleField field) {
+    if (page == CurrentPage()) return;
+    SendMessageW(controls.Tab(), TCM_SETCURSEL, WPARAM(page - 1), 0);
+    ShowPage(page);
+    HWND focus = GetFocus();
+    if (!focus || !IsWindowVisible(focus)) FocusControl(controls.FieldControl(page, field));
+}
+
+// The page's own context menu; the menu's window is the main window, so it has the focus back after.
+void MainWindow::Impl::OnContextMenu(LPARAM point) {
+    const int page = CurrentPage();
+    const std::optional<POINT> at = PageMenuPoint(controls.Group(page), controls.Tab(), point);
+    if (!at) return;
+    if (const std::optional<StyleSpread> spread = ChooseStyleSpread(Hwnd(), *at)) SpreadPageStyle(page, *spread);
+}
+
+// Every page is built first: each one takes the values.
+void MainWindow::Impl::SpreadPageStyle(int page, StyleSpread spread) {
+    pages.EnsureAll();
+    const FilePageValues target = SpreadStyle(reader, page, spread);
+    editor.Change(SpreadStepKind(spread), target, [&] {
+        for (int n = 1; n <= kPageCount; ++n) WriteScheme(n, target);
+    });
 }
 
 void MainWindow::Impl::OnSystemMenuOpening() {
     // Decided each time the menu opens: the game path and its folder change while the program runs.
     UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE,
                          handler.GameBackupExists());
+    const SchemeHistory& history = editor.History();
+    UpdateEditCommands(Hwnd(), UndoItemText(history.NextUndo()), history.CanUndo(), RedoItemText(history.NextRedo()),
+                       history.CanRedo());
 }
 
 LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     if (pages.OnMessage(Hwnd(), msg, wp)) return 0;
+    if (msg == WM_TIMER && editor.OnTimer(wp)) return 0;
     switch (msg) {
         case WM_COMMAND:
             OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
             return 0;
         case kListChosenMessage:
             UpdatePreview(int(wp));
+            editor.OnFontChosen(int(wp));
+            return 0;
+        case WM_CONTEXTMENU:
+            OnContextMenu(lp);
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lp);
             if (header->hwndFrom == controls.Tab() && header->code == TCN_SELCHANGE)
                 ShowPage(int(SendMessageW(header->hwndFrom, TCM_GETCURSEL, 0, 0)) + 1);
+            // A right-click on a page's labels or group box reaches the tab control beneath,
+            // which tells of it here instead of sending WM_CONTEXTMENU.
+            if (header->hwndFrom == controls.Tab() && header->code == NM_RCLICK) {
+                OnContextMenu(LPARAM(GetMessagePos()));
+                return TRUE;
+            }
             return 0;
         }
         case WM_CTLCOLORSTATIC:
@@ -428,6 +531,7 @@ std::unique_ptr<MainWindow> MainWindow::Create(HINSTANCE instance, MainWindowHan
     AddSchemeCommands(hwnd);
     DragAcceptFiles(hwnd, TRUE);
     handler.OnCreated(*window);
+    state->editor.Start(hwnd);  // what the created event put in is where the history starts
     return window;
 }
 
@@ -476,9 +580,15 @@ void MainWindow::BuildPagesWhenIdle() { impl_->pages.BuildWhenIdle(impl_->Hwnd()
 void MainWindow::RestoreOfficialValues() { impl_->RestoreOfficialValues(); }
 
 void MainWindow::LoadScheme(const PageValues& scheme) {
-    impl_->pages.EnsureAll();
-    for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
+    impl_->editor.Change(StepKind::Load, scheme, [&] {
+        impl_->pages.EnsureAll();
+        for (int page = 1; page <= kPageCount; ++page) impl_->WriteScheme(page, scheme);
+    });
 }
+
+void MainWindow::SpreadPageStyle(int page, StyleSpread spread) { impl_->SpreadPageStyle(page, spread); }
+
+const SchemeHistory& MainWindow::History() const { return impl_->editor.History(); }
 
 void MainWindow::AddFontNames(std::vector<std::string> names) { impl_->pages.AddFontNames(std::move(names)); }
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cfg/page_values.h"
+#include "editing/scheme_history.h"
+#include "editing/style_spread.h"
 #include "scheme/float_text_page.h"
 #include "ui/main_window/main_window_handler.h"
 
@@ -76,6 +78,15 @@ public:
 
     // Restyles page N's preview from its font-name, size, bold, italic and colour controls.
     void UpdatePreview(int page);
+
+    // Sets page N's font name, font style or all font settings on every other page, as one
+    // undoable step: what the page's context menu does.
+    void SpreadPageStyle(int page, StyleSpread spread);
+
+    // The undo history. The restore, a scheme loaded and a spread are steps in it, as is
+    // every edit the user makes in a page's controls; undo and redo are Ctrl+Z and Ctrl+Y
+    // (also Ctrl+Shift+Z) and two items of the system menu.
+    const SchemeHistory& History() const;
 
 private:
     struct Impl;

@@ -36,6 +36,13 @@ public:
     virtual bool GameBackupExists() = 0;
     // Files dropped onto the window, in the shell's order; never none.
     virtual void OpenDroppedFiles(const std::vector<std::wstring>& paths) = 0;
+    // Ctrl+S, or the system menu's save-as item: the scheme written to a file chosen in the save dialog.
+    virtual void SaveSchemeAs() = 0;
+
+    // The scheme changed: an edit, an undo or redo, a restore, a load or a spread. `page`
+    // is the one page that changed, or 0 for several. Called after the controls hold the
+    // new values; anything that shows the scheme outside its pages can follow it here.
+    virtual void OnSchemeChanged(int page) { (void)page; }
 };
 
 }  // namespace tw::ui

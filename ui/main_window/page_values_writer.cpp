@@ -32,10 +32,10 @@ void Write(HWND control, int page, StyleField field, const PageValues& values) {
 
 }  // namespace
 
-void WritePageValues(const ControlDirectory& controls, int page, const PageValues& values) {
+void WritePageValues(const ControlDirectory& controls, int page, const PageValues& values, FieldSet only) {
     const std::span<const F> order = page == 1 ? std::span<const F>(kBaseOrder) : std::span<const F>(kEventOrder);
     for (F field : order) {
-        if (!PageHas(page, field)) continue;
+        if (!PageHas(page, field) || !(only & Bit(field))) continue;
         if (HWND control = controls.FieldControl(page, field)) Write(control, page, field, values);
     }
 }

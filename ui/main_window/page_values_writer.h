@@ -9,7 +9,9 @@ namespace tw::ui {
 
 // Sets the page's controls from `values` in the fixed order of a restore: font name,
 // bold, italic, size, then the colours, outline and texts. Disabled controls (the
-// shadow colours, page 2's priority) are written like the rest.
-void WritePageValues(const ControlDirectory& controls, int page, const PageValues& values);
+// shadow colours, page 2's priority) are written like the rest. With `only`, just those
+// of the page's fields are written, as an undo puts back the values its step changed.
+void WritePageValues(const ControlDirectory& controls, int page, const PageValues& values,
+                     FieldSet only = FieldSet(~FieldSet(0)));
 
 }  // namespace tw::ui

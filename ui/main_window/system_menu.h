@@ -5,16 +5,22 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 namespace tw::ui {
 
-enum class SystemCommand { OpenScheme, LoadGameScheme, RestoreGameOriginal };
+enum class SystemCommand { OpenScheme, LoadGameScheme, RestoreGameOriginal, SaveSchemeAs, Undo, Redo };
 
-// Inserts the commands and a separator above the standard items.
+// Inserts the scheme commands, then undo and redo, each group followed by a separator,
+// above the standard items.
 void AddSchemeCommands(HWND window);
 
 // Greys or enables the commands that depend on the game folder.
 void UpdateSchemeCommands(HWND window, bool canLoadGameScheme, bool canRestoreGameOriginal);
+
+// Names the steps that undo and redo would take, greying each when there is none.
+void UpdateEditCommands(HWND window, const std::wstring& undoText, bool canUndo, const std::wstring& redoText,
+                        bool canRedo);
 
 // The command a WM_SYSCOMMAND's wParam names, if it is one of ours.
 std::optional<SystemCommand> SchemeCommandOf(WPARAM wp);
