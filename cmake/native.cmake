@@ -6,7 +6,9 @@ file(GLOB TW_NATIVE_TESTS CONFIGURE_DEPENDS tests/native/*.cpp)
 add_executable(tw_native_tests ${TW_NATIVE_TESTS})
 target_link_libraries(tw_native_tests PRIVATE tw_core GTest::gtest GTest::gtest_main)
 target_compile_definitions(tw_native_tests PRIVATE TW_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")
-add_test(NAME native_tests COMMAND tw_native_tests --gtest_brief=0)
+# Each GoogleTest program writes its results where the test script adds up the cases.
+add_test(NAME native_tests COMMAND tw_native_tests --gtest_brief=0
+                                   --gtest_output=xml:${CMAKE_BINARY_DIR}/test-results/native_tests.xml)
 
 # Benchmarks print figures on request; they are not part of the test suite.
 file(GLOB TW_NATIVE_BENCHES CONFIGURE_DEPENDS bench/native/*.cpp)

@@ -40,7 +40,9 @@ file(GLOB TW_WIN_TESTS CONFIGURE_DEPENDS tests/win/*.cpp)
 add_executable(tw_win_tests ${TW_WIN_TESTS} ${TW_RESOURCES})
 target_link_libraries(tw_win_tests PRIVATE tw_win gtest)
 target_link_options(tw_win_tests PRIVATE -municode ${TW_STATIC_LINK})
-add_test(NAME win_tests COMMAND tw_win_tests)
+# Wine reaches the results folder through its drive for the host's root; the test script adds
+# up the cases from there. The tests share one process: each Wine start costs seconds.
+add_test(NAME win_tests COMMAND tw_win_tests --gtest_output=xml:Z:${CMAKE_BINARY_DIR}/test-results/win_tests.xml)
 set_tests_properties(win_tests PROPERTIES TIMEOUT 900)
 
 file(GLOB TW_WIN_BENCHES CONFIGURE_DEPENDS bench/win/*.cpp)
@@ -66,7 +68,8 @@ target_link_options(tw_battle_frames PRIVATE -municode ${TW_STATIC_LINK})
 # The tests read the version resource back and compare it with the build's version.
 target_link_libraries(tw_win_tests PRIVATE version)
 target_compile_definitions(tw_win_tests PRIVATE TW_EXPECTED_VERSION=L"${TW_VERSION_QUAD}"
-                                                TW_EXPECTED_VERSION_NARROW="${TW_VERSION_QUAD}")
+                                                TW_EXPECTED_VERSION_NARROW="${TW_VERSION_QUAD}"
+                                                TW_EXPECTED_MAJOR_MINOR=L"${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}")
 
 # Data files of the tests, reached through Wine's drive for the host's root.
 target_compile_definitions(tw_win_tests PRIVATE TW_TEST_DATA_DIR="Z:${CMAKE_SOURCE_DIR}/tests/data")

@@ -12,14 +12,14 @@ ensure_display
 for src in "$root"/bench/native/*.cpp; do
   [ -e "$src" ] || continue
   name="bench_$(basename "$src" .cpp)"
-  quietly cmake --build "$build/native" --target "$name" -j"$jobs"
+  build_targets "Building $name" "$build/native" "$name"
   echo "== $name"
   "$build/native/$name"
 done
 for src in "$root"/bench/win/*.cpp; do
   [ -e "$src" ] || continue
   name="bench_$(basename "$src" .cpp)"
-  quietly cmake --build "$build/win" --target "$name" -j"$jobs"
+  build_targets "Building $name" "$build/win" "$name"
   echo "== $name (Wine)"
   # A benchmark that needs more than one prefix comes with a script that runs it.
   if [ -x "${src%.cpp}.sh" ]; then
@@ -29,7 +29,7 @@ for src in "$root"/bench/win/*.cpp; do
   fi
 done
 
-quietly cmake --build "$build/win" --target Tintwright -j"$jobs"
+build_targets "Building Tintwright.exe" "$build/win" Tintwright
 stripped="$(mktemp)"
 x86_64-w64-mingw32-strip -o "$stripped" "$build/win/Tintwright.exe"
 echo "== Tintwright.exe stripped: $(stat -c %s "$stripped") bytes (unstripped $(stat -c %s "$build/win/Tintwright.exe"))"

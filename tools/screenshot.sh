@@ -7,7 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
 "$root/scripts/setup.sh"
 configure_windows
-quietly cmake --build "$build/win" --target Tintwright tw_shot -j"$jobs"
+build_targets "Building Tintwright.exe and the screenshot helper" "$build/win" Tintwright tw_shot
 ensure_display
 mkdir -p "$root/docs"
 

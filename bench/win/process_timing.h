@@ -149,6 +149,13 @@ inline double Min(const std::vector<double>& values) {
     return values.empty() ? -1 : *std::min_element(values.begin(), values.end());
 }
 
+// The value a quarter of the way up: what the launches not held back by other work reach.
+inline double LowerQuartile(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 4];
+}
+
 inline double Max(const std::vector<double>& values) {
     return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
 }

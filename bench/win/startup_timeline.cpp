@@ -5,9 +5,11 @@
 //  - the first-paint floor, Tintwright_floor.exe (bench/win/launched/first_paint_floor.cpp),
 //    which records the same kind of timeline;
 //  - with --before DIR, the first two as built from an earlier version into DIR.
+// Alternating means each round in a rotated order, so none always follows the same one.
 // Prints the medians of "window shown" and "first answer to a message sent from another
 // process" with their ratios to the floor, and the median of every phase of the timelines.
-// Usage: bench_startup_timeline.exe [--runs N] [--before DIR]; 7 runs by default.
+// Usage: bench_startup_timeline.exe [--runs N] [--before DIR] [--each]; 7 runs by default;
+// --each prints every launch as it ends.
 #include <windows.h>
 
 #include <algorithm>
@@ -65,9 +67,14 @@ struct Contender {
     Series runs;
     std::map<std::string, std::vector<double>> phases;
 
-    void Launch(const std::wstring& timelineFile, std::vector<std::string>& order) {
+    void Launch(const std::wstring& timelineFile, std::vector<std::string>& order, bool print) {
         DeleteFileW(timelineFile.c_str());
-        runs.Add(TimeLaunch(Quoted(path) + (writesTimeline ? L" " + Quoted(timelineFile) : L""), hasPages));
+        const tw::bench::Launch launch =
+            TimeLaunch(Quoted(path) + (writesTimeline ? L" " + Quoted(timelineFile) : L""), hasPages);
+        runs.Add(launch);
+        if (print)
+            std::printf("  %-24s shown %6.0f  answer %6.0f  all pages %6.0f\n", label, launch.shown, launch.serving,
+                        launch.allPages);
         if (!writesTimeline) return;
         for (const auto& [name, ms] : ReadTimeline(timelineFile, order)) phases[name].push_back(ms);
     }
@@ -78,10 +85,13 @@ struct Contender {
 int wmain(int argc, wchar_t** argv) {
     int runs = 7;
     std::wstring before;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool each = false;
+    for (int i = 1; i < argc; ++i) {
         const std::wstring option = argv[i];
-        if (option == L"--runs") runs = std::max(1, _wtoi(argv[i + 1]));
-        if (option == L"--before") before = argv[i + 1];
+        if (option == L"--each") each = true;
+        if (i + 1 == argc) break;
+        if (option == L"--runs") runs = std::max(1, _wtoi(argv[++i]));
+        else if (option == L"--before") before = argv[++i];
     }
     if (!before.empty() && before.back() != L'\\' && before.back() != L'/') before += L'\\';
 
@@ -100,22 +110,28 @@ int wmain(int argc, wchar_t** argv) {
     // One start of each first, which may fill caches, then alternating starts.
     for (Contender& c : contenders) {
         Contender warmUp = c;
-        warmUp.Launch(timelineFile, order);
+        warmUp.Launch(timelineFile, order, false);
     }
+    // Each round starts with the next contender, so none always follows the same one, and each
+    // launch waits a moment for the last one's exit to settle in the window system.
     for (int i = 0; i < runs; ++i)
-        for (Contender& c : contenders) c.Launch(timelineFile, order);
+        for (std::size_t k = 0; k < contenders.size(); ++k) {
+            Sleep(500);
+            contenders[(std::size_t(i) + k) % contenders.size()].Launch(timelineFile, order, each);
+        }
     DeleteFileW(timelineFile.c_str());
 
     const Series& floor = contenders[2].runs;
-    std::printf("%d alternating launches of each; ms from process start, median (min-max)\n", runs);
-    std::printf("  %-24s %-22s %-22s %-22s %s\n", "", "window shown", "first answer", "all 21 pages", "ratio to floor");
+    std::printf("%d alternating launches of each; ms from process start, median (lower quartile, min-max)\n", runs);
+    std::printf("  %-24s %-24s %-24s %-24s %s\n", "", "window shown", "first answer", "all 21 pages", "ratio to floor");
     for (const Contender& c : contenders) {
         const auto cell = [](const std::vector<double>& v) {
             char text[64] = "-";
-            if (!v.empty()) std::snprintf(text, sizeof text, "%.0f (%.0f-%.0f)", Median(v), Min(v), Max(v));
+            if (!v.empty())
+                std::snprintf(text, sizeof text, "%.0f (%.0f, %.0f-%.0f)", Median(v), LowerQuartile(v), Min(v), Max(v));
             return std::string(text);
         };
-        std::printf("  %-24s %-22s %-22s %-22s %.2f / %.2f\n", c.label, cell(c.runs.shown).c_str(),
+        std::printf("  %-24s %-24s %-24s %-24s %.2f / %.2f\n", c.label, cell(c.runs.shown).c_str(),
                     cell(c.runs.serving).c_str(), cell(c.runs.allPages).c_str(),
                     Median(c.runs.shown) / Median(floor.shown), Median(c.runs.serving) / Median(floor.serving));
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "battle/battle_scene.h"
 
@@ -55,6 +56,19 @@ TEST(BattleScript, OnlyTheCurrentPageKeepsTheRhythmWithThatKindAlone) {
     }
     // Page 1 has no kind of its own: all kinds show.
     EXPECT_EQ(CountByPage(LoopSpawns({.currentPage = 1, .onlyCurrent = true})).size(), 20u);
+}
+
+TEST(BattleScript, TheSceneShowsTheCurrentPagesKindThreeTimesAsOften) {
+    MotionSettings s = OfficialMotionSettings();
+    s.maxItems = 100000;
+    const auto seen = [&](int currentPage, int kind) {
+        std::set<std::uint64_t> ids;
+        for (double t = 12; t < 24; t += 0.05)
+            for (const LiveText& text : At(s, t, {.currentPage = currentPage}))
+                if (text.page == kind && t - text.age >= 12 - 1e-9) ids.insert(text.id);  // born this loop
+        return ids.size();
+    };
+    for (int kind : {2, 14, 21}) EXPECT_EQ(seen(kind, kind), kFocusWeight * seen(1, kind)) << kind;
 }
 
 TEST(BattleCulling, NoMoreThanMaxItemsLiveAtOnce) {

@@ -12,8 +12,9 @@
 namespace tw {
 namespace {
 
+// The strings are in Chinese (Simplified, 0804), Unicode (04B0): the program speaks only Chinese.
 std::wstring VersionString(const std::vector<BYTE>& block, const wchar_t* name) {
-    const std::wstring path = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    const std::wstring path = std::wstring(L"\\StringFileInfo\\080404B0\\") + name;
     void* value = nullptr;
     UINT length = 0;
     if (!VerQueryValueW(block.data(), path.c_str(), &value, &length) || !value) return L"";
@@ -30,7 +31,8 @@ TEST(Resources, VersionResourceNamesTheProgramAndCarriesTheBuildsVersion) {
 
     EXPECT_EQ(VersionString(block, L"ProductName"), L"Tintwright");
     EXPECT_EQ(VersionString(block, L"OriginalFilename"), L"Tintwright.exe");
-    EXPECT_FALSE(VersionString(block, L"FileDescription").empty());
+    // Read back through the code page the resource compiler was told the file is in.
+    EXPECT_EQ(VersionString(block, L"FileDescription"), L"Tintwright 战斗浮动文字样式编辑器");
     EXPECT_FALSE(VersionString(block, L"CompanyName").empty());
     EXPECT_FALSE(VersionString(block, L"LegalCopyright").empty());
     const std::wstring expected = TW_EXPECTED_VERSION;
@@ -46,6 +48,16 @@ TEST(Resources, VersionResourceNamesTheProgramAndCarriesTheBuildsVersion) {
                                  std::to_wstring(LOWORD(fixed->dwFileVersionLS));
     EXPECT_EQ(numbers, expected);
     EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
+
+    // The shell's property page looks the strings up through the translation table.
+    struct Translation {
+        WORD language, codePage;
+    }* translations = nullptr;
+    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
+                               &length));
+    ASSERT_EQ(length, sizeof(Translation));
+    EXPECT_EQ(translations->language, 0x0804);
+    EXPECT_EQ(translations->codePage, 1200);
 }
 
 #pragma pack(push, 2)

@@ -163,6 +163,7 @@ TEST_F(UndoTest, CtrlZAfterTypingInASizeBoxGivesBackTheOldTextAndPreview) {
     PressKey(W(), '1');
     PressKey(W(), '3');
     ASSERT_EQ(WindowText(box), L"13");
+    EXPECT_FALSE(SendMessageW(box, EM_CANUNDO, 0, 0)) << "the box's own undo is not offered";
     ASSERT_EQ(PreviewFont(W(), 1).lfHeight, HeightOfPoints(13));
     PressKey(W(), 'Z', true);
     EXPECT_EQ(WindowText(box), oldText);

@@ -80,7 +80,12 @@ bool SchemeEditor::OnTimer(WPARAM id) {
 }
 
 // The first keystroke in a box starts a step; the next ones grow it while it is the newest.
+// The box's own one-level undo is emptied, so its menu offers none: the scheme's undo is the one.
 void SchemeEditor::OnTyped(int page, StyleField field) {
+    if (HWND box = controls_.FieldControl(page, field)) {
+        HWND edit = FindWindowExW(box, nullptr, L"Edit", nullptr);  // a font list's edit field
+        SendMessageW(edit ? edit : box, EM_EMPTYUNDOBUFFER, 0, 0);
+    }
     const FieldValue now = Live(page, field);
     SchemeStep* newest = history_.Newest();
     const bool goesOn = typing_ && typing_->page == page && typing_->field == field && newest &&
