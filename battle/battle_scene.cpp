@@ -15,7 +15,7 @@ constexpr std::uint64_t kSeed = 0x7467a3c51d2b9e01ULL;
 
 // A text of the scene while the model works out who lives.
 struct Born {
-    double at;           // scene time of its spawn
+    double at;  // scene time of its spawn
     int page;
     std::int64_t loop;
     std::uint32_t slot;
@@ -80,9 +80,7 @@ std::vector<Born> AliveCapped(const MotionSettings& s, const std::vector<Spawn>&
     alive.reserve(std::min<std::size_t>(cap + 1, 256));
     const double loopsBack = 1 + std::floor(LongestLife(s) / kLoopSeconds);
     const double from = (std::floor(t / kLoopSeconds) - loopsBack) * kLoopSeconds;
-    const auto expired = [&](double now) {
-        return [&s, now](const Born& b) { return !AliveAt(s, b, now); };
-    };
+    const auto expired = [&](double now) { return [&s, now](const Born& b) { return !AliveAt(s, b, now); }; };
     ForSpawns(loop, from, t, [&](const Born& b) {
         std::erase_if(alive, expired(b.at));
         if (!AliveAt(s, b, b.at)) return;  // a decay of 0 never shows

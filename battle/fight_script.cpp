@@ -16,9 +16,26 @@ struct Run {
 };
 
 enum Kind : int {
-    Damage = 2, Heal, Mana, SpellDamage, Dodge, Critical, GoldKill, GoldOther, HealthLoss, Special,
-    Experience, Gold, LevelUp, Invulnerable, SpellImmune, PhysicalImmune, QuestReceived,
-    QuestComplete, Disable, Score,
+    Damage = 2,
+    Heal,
+    Mana,
+    SpellDamage,
+    Dodge,
+    Critical,
+    GoldKill,
+    GoldOther,
+    HealthLoss,
+    Special,
+    Experience,
+    Gold,
+    LevelUp,
+    Invulnerable,
+    SpellImmune,
+    PhysicalImmune,
+    QuestReceived,
+    QuestComplete,
+    Disable,
+    Score,
 };
 
 // A skirmish in four beats. Poke: the champion trades basic attacks with the target. All-in:

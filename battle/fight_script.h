@@ -8,8 +8,8 @@
 namespace tw::battle {
 
 inline constexpr double kLoopSeconds = 12.0;
-inline constexpr int kFocusWeight = 3;     // the current page's kind spawns this many times as often
-inline constexpr int kStressCopies = 16;   // stress mode plays the loop this many times over at once
+inline constexpr int kFocusWeight = 3;    // the current page's kind spawns this many times as often
+inline constexpr int kStressCopies = 16;  // stress mode plays the loop this many times over at once
 
 struct Spawn {
     double at;           // seconds into the loop, 0 <= at < kLoopSeconds

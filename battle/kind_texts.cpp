@@ -23,26 +23,22 @@ struct KindRow {
 
 using A = Anchor;
 constexpr std::array<KindRow, 20> kKinds = {{
-    {2, A::Target, {-34, 0}, "", 62, 90},           // damage
-    {3, A::Champion, {48, 0}, "", 40, 90},          // heal
-    {4, A::Champion, {48, 0}, "", 18, 40},          // mana
-    {5, A::Target, {36, 0}, "", 140, 160},          // spell damage
-    {6, A::Champion, {0, -14}, "闪避", 0, 0},       // dodge
-    {7, A::Target, {0, -24}, "", 220, 200},         // critical
-    {8, A::Champion, {72, -22}, "", 300, 120},      // gold for a kill
-    {9, A::Champion, {72, -22}, "", 19, 25},        // other gold
-    {10, A::Champion, {-48, 0}, "", 30, 80},        // health loss
-    {11, A::Champion, {0, -14}, "暴击 免疫", 0, 0},
-    {12, A::Champion, {0, -14}, "经验值 +48", 0, 0},
-    {13, A::Champion, {72, -22}, "", 1, 30},        // gold
-    {14, A::Champion, {0, -14}, "升级", 0, 0},
-    {15, A::Champion, {0, -14}, "无敌", 0, 0},
-    {16, A::Champion, {0, -14}, "法术免疫", 0, 0},
-    {17, A::Champion, {0, -14}, "物理免疫", 0, 0},
-    {18, A::Champion, {0, -14}, "任务接受", 0, 0},
-    {19, A::Champion, {0, -14}, "任务完成", 0, 0},
-    {20, A::Champion, {0, -14}, "沉默", 0, 0},      // disable
-    {21, A::Champion, {-48, 0}, "", 1, 3},          // score
+    {2, A::Target, {-34, 0}, "", 62, 90},       // damage
+    {3, A::Champion, {48, 0}, "", 40, 90},      // heal
+    {4, A::Champion, {48, 0}, "", 18, 40},      // mana
+    {5, A::Target, {36, 0}, "", 140, 160},      // spell damage
+    {6, A::Champion, {0, -14}, "闪避", 0, 0},   // dodge
+    {7, A::Target, {0, -24}, "", 220, 200},     // critical
+    {8, A::Champion, {72, -22}, "", 300, 120},  // gold for a kill
+    {9, A::Champion, {72, -22}, "", 19, 25},    // other gold
+    {10, A::Champion, {-48, 0}, "", 30, 80},    // health loss
+    {11, A::Champion, {0, -14}, "暴击 免疫", 0, 0}, {12, A::Champion, {0, -14}, "经验值 +48", 0, 0},
+    {13, A::Champion, {72, -22}, "", 1, 30},  // gold
+    {14, A::Champion, {0, -14}, "升级", 0, 0},      {15, A::Champion, {0, -14}, "无敌", 0, 0},
+    {16, A::Champion, {0, -14}, "法术免疫", 0, 0},  {17, A::Champion, {0, -14}, "物理免疫", 0, 0},
+    {18, A::Champion, {0, -14}, "任务接受", 0, 0},  {19, A::Champion, {0, -14}, "任务完成", 0, 0},
+    {20, A::Champion, {0, -14}, "沉默", 0, 0},  // disable
+    {21, A::Champion, {-48, 0}, "", 1, 3},      // score
 }};
 
 constexpr int kCriticalPage = 7;

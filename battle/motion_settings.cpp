@@ -13,9 +13,7 @@ namespace {
 using F = StyleField;
 using Why = Replacement::Why;
 
-double OfficialNumber(int page, StyleField field) {
-    return ReadDecimal(OfficialText(page, field)).value;
-}
+double OfficialNumber(int page, StyleField field) { return ReadDecimal(OfficialText(page, field)).value; }
 
 // The number a box stands for, the official one where its text is unusable; `cap` bounds it.
 // Every replacement is recorded.
@@ -28,10 +26,10 @@ double Usable(const PageValues& values, int page, StyleField field, bool whole, 
         return used;
     };
     switch (read.outcome) {
-    case NumberRead::Outcome::Empty: return replace(OfficialNumber(page, field), Why::Empty);
-    case NumberRead::Outcome::NotANumber: return replace(OfficialNumber(page, field), Why::NotANumber);
-    case NumberRead::Outcome::Negative: return replace(OfficialNumber(page, field), Why::Negative);
-    case NumberRead::Outcome::Number: break;
+        case NumberRead::Outcome::Empty: return replace(OfficialNumber(page, field), Why::Empty);
+        case NumberRead::Outcome::NotANumber: return replace(OfficialNumber(page, field), Why::NotANumber);
+        case NumberRead::Outcome::Negative: return replace(OfficialNumber(page, field), Why::Negative);
+        case NumberRead::Outcome::Number: break;
     }
     if (read.value > cap) return replace(cap, Why::Capped);
     return read.value;
@@ -45,8 +43,8 @@ MotionSettings ReadMotionSettings(const PageValues& values) {
     const double baseDecay = s.decay[1] = Usable(values, 1, F::Decay, false, kDecayCap, s.replaced);
     s.scrollSpeed = Usable(values, 1, F::ScrollSpeed, false, kScrollSpeedCap, s.replaced);
     for (int page = 2; page <= kPageCount; ++page) {
-        s.decay[page] = PageHas(page, F::Decay) ? Usable(values, page, F::Decay, false, kDecayCap, s.replaced)
-                                                : baseDecay;
+        s.decay[page] =
+            PageHas(page, F::Decay) ? Usable(values, page, F::Decay, false, kDecayCap, s.replaced) : baseDecay;
         s.priority[page] = static_cast<int>(Usable(values, page, F::Priority, true, kNoCap, s.replaced));
     }
     s.maxItems = std::max(1, TemplateMaxItems());

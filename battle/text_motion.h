@@ -3,8 +3,8 @@
 
 namespace tw::battle {
 
-inline constexpr double kFadeFrom = 0.6;         // share of life spent fully opaque
-inline constexpr double kCriticalPop = 1.5;      // a critical text's size at birth
+inline constexpr double kFadeFrom = 0.6;     // share of life spent fully opaque
+inline constexpr double kCriticalPop = 1.5;  // a critical text's size at birth
 inline constexpr double kCriticalPopSeconds = 0.15;
 
 // 1 for the first 60 % of life, then linear to 0 at `life`.

@@ -40,8 +40,10 @@ NumberRead ReadDecimal(std::string_view text) {
     int digits = 0, points = 0;
     for (char c : text) {
         if (IsDigit(c)) ++digits;
-        else if (c == '.') ++points;
-        else return {Outcome::NotANumber, 0};
+        else if (c == '.')
+            ++points;
+        else
+            return {Outcome::NotANumber, 0};
     }
     if (digits == 0 || points > 1) return {Outcome::NotANumber, 0};
     // from_chars wants a digit before the point.
@@ -50,10 +52,11 @@ NumberRead ReadDecimal(std::string_view text) {
     if (text.front() == '.') plain += '0';
     plain += text;
     double magnitude = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), magnitude, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) magnitude = std::numeric_limits<double>::max();
-    else if (error != std::errc() || end != plain.data() + plain.size()) return {Outcome::NotANumber, 0};
+    else if (error != std::errc() || end != plain.data() + plain.size())
+        return {Outcome::NotANumber, 0};
     return Signed(minus, magnitude);
 }
 

@@ -57,21 +57,22 @@ CfgReading ReadCfgText(std::string_view file, const AnsiCodePage& ansi) {
         bool understood = value.state == FoundValue::State::Found;
         if (understood) {
             switch (KindOf(slot.field)) {
-                case ValueKind::Text:
-                    reading.values.SetText(slot.page, slot.field, std::move(value.text));
-                    break;
+                case ValueKind::Text: reading.values.SetText(slot.page, slot.field, std::move(value.text)); break;
                 case ValueKind::Flag:
                     if (auto on = ReadFlag(value.text)) reading.values.SetChecked(slot.page, slot.field, *on);
-                    else understood = false;
+                    else
+                        understood = false;
                     break;
                 case ValueKind::Colour:
                     if (auto colour = ReadColour(value.text)) reading.values.SetColour(slot.page, slot.field, *colour);
-                    else understood = false;
+                    else
+                        understood = false;
                     break;
             }
         }
         if (understood) ++reading.understood;
-        else reading.notUnderstood.push_back(slot.key);
+        else
+            reading.notUnderstood.push_back(slot.key);
     }
     return reading;
 }

@@ -16,8 +16,8 @@ struct CfgReading {
     // The official values with every understood value over them; official throughout
     // when the file is refused.
     FilePageValues values = FilePageValues::Official();
-    int understood = 0;                          // of the 192 values
-    std::vector<std::string_view> missing;       // keys not in the file, in file order
+    int understood = 0;                           // of the 192 values
+    std::vector<std::string_view> missing;        // keys not in the file, in file order
     std::vector<std::string_view> notUnderstood;  // keys whose value could not be read, in file order
 };
 

@@ -14,12 +14,12 @@ bool IsRegularFile(EntryState state) { return state == EntryState::File || state
 
 FileOutcome OutcomeOf(FileFault fault) {
     switch (fault) {
-    case FileFault::Held: return FileOutcome::GameFileHeld;
-    case FileFault::FolderMissing: return FileOutcome::FolderMissing;
-    case FileFault::DiskFull: return FileOutcome::DiskFull;
-    case FileFault::AccessDenied: return FileOutcome::AccessDenied;
-    case FileFault::NoTempName: return FileOutcome::NoTempName;
-    default: return FileOutcome::WriteFailed;
+        case FileFault::Held: return FileOutcome::GameFileHeld;
+        case FileFault::FolderMissing: return FileOutcome::FolderMissing;
+        case FileFault::DiskFull: return FileOutcome::DiskFull;
+        case FileFault::AccessDenied: return FileOutcome::AccessDenied;
+        case FileFault::NoTempName: return FileOutcome::NoTempName;
+        default: return FileOutcome::WriteFailed;
     }
 }
 
@@ -38,7 +38,8 @@ void RemoveStaleTemps(const std::wstring& finalName, FileActionsPlatform& platfo
     auto removeIfOurs = [&](const std::wstring& name) {
         if (platform.Inspect(name) != EntryState::File) return;
         Bytes bytes;
-        if (platform.ReadWholeFile(name, bytes) == FileFault::None && BeginsLikeOwnFile(bytes)) platform.RemoveFile(name);
+        if (platform.ReadWholeFile(name, bytes) == FileFault::None && BeginsLikeOwnFile(bytes))
+            platform.RemoveFile(name);
     };
     for (int n = 1; n <= kTempNameCount; ++n) removeIfOurs(TempFileName(finalName, n));
     removeIfOurs(finalName + std::wstring(kOldTempSuffix));
@@ -73,10 +74,10 @@ FileFault WriteByReplace(const std::wstring& target, std::string_view bytes, Fil
 // replaces it, so it is caught here for both alike.
 std::optional<FileOutcome> RefusalToReplace(EntryState state) {
     switch (state) {
-    case EntryState::Missing:
-    case EntryState::File: return std::nullopt;
-    case EntryState::ReadOnlyFile: return FileOutcome::ReadOnly;
-    default: return FileOutcome::GameFileHeld;  // a folder, link or device is not the game's file to replace
+        case EntryState::Missing:
+        case EntryState::File: return std::nullopt;
+        case EntryState::ReadOnlyFile: return FileOutcome::ReadOnly;
+        default: return FileOutcome::GameFileHeld;  // a folder, link or device is not the game's file to replace
     }
 }
 
@@ -92,7 +93,8 @@ BackupState BackupAt(const std::wstring& backup, FileActionsPlatform& platform) 
     if (!IsRegularFile(state)) return BackupState::NotAFile;
     Bytes bytes;
     if (platform.ReadWholeFile(backup, bytes) == FileFault::None && bytes.empty())
-        return state == EntryState::File ? BackupState::Empty : BackupState::NotAFile;  // read-only: not ours to replace
+        return state == EntryState::File ? BackupState::Empty
+                                         : BackupState::NotAFile;  // read-only: not ours to replace
     return BackupState::Kept;
 }
 
@@ -131,9 +133,9 @@ std::optional<FileOutcome> KeepOriginal(const std::wstring& target, EntryState t
                                         FileActionsPlatform& platform) {
     const std::wstring backup = target + std::wstring(kBackupSuffix);
     const BackupState before = BackupAt(backup, platform);
-    if (before == BackupState::Kept) return std::nullopt;  // the first original is kept already
+    if (before == BackupState::Kept) return std::nullopt;                   // the first original is kept already
     if (before == BackupState::NotAFile) return FileOutcome::BackupFailed;  // a folder or link stands at the name
-    if (NoOriginalRecorded(target, platform)) return std::nullopt;  // the file there is the program's own
+    if (NoOriginalRecorded(target, platform)) return std::nullopt;          // the file there is the program's own
 
     Bytes original;
     if (targetState != EntryState::Missing) {

@@ -25,9 +25,9 @@ enum class FileFault {
     Held,           // another program holds the file, or it cannot be removed
     FolderMissing,  // the folder of the name is not there
     DiskFull,
-    AccessDenied,   // no rights to write there
-    NameTaken,      // a create-new or move-to-new found an entry at the name
-    NoTempName,     // every temporary name beside the file is taken
+    AccessDenied,  // no rights to write there
+    NameTaken,     // a create-new or move-to-new found an entry at the name
+    NoTempName,    // every temporary name beside the file is taken
     Other,
 };
 
@@ -69,17 +69,17 @@ enum class FileOutcome {
     Applied,
     Restored,
     RemovedProgramFile,  // restore: the game had no file before, and the program's file is gone again
-    GameFileHeld,    // the file is held by the game, or cannot be removed (a folder there)
-    FolderMissing,   // the folder to write into is not there
+    GameFileHeld,        // the file is held by the game, or cannot be removed (a folder there)
+    FolderMissing,       // the folder to write into is not there
     DiskFull,
-    ReadOnly,        // the file to replace is read-only
-    AccessDenied,    // no rights to write into the folder
-    BackupFailed,    // the game's original could not be kept; nothing was replaced
-    NoBackup,        // restore: no kept original beside the game's file, and no record of none
+    ReadOnly,          // the file to replace is read-only
+    AccessDenied,      // no rights to write into the folder
+    BackupFailed,      // the game's original could not be kept; nothing was replaced
+    NoBackup,          // restore: no kept original beside the game's file, and no record of none
     BackupUnreadable,  // restore: the kept original could not be read
-    NoTempName,      // every temporary name beside the file is taken
-    WriteFailed,     // any other failure of the write
-    NameIsFolder,    // save: a folder stands at the name to write
+    NoTempName,        // every temporary name beside the file is taken
+    WriteFailed,       // any other failure of the write
+    NameIsFolder,      // save: a folder stands at the name to write
 };
 
 inline constexpr std::wstring_view kCfgFileName = L"GamePermanent.cfg";

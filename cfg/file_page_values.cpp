@@ -16,7 +16,9 @@ FilePageValues MakeOfficial() {
             if (!page.Has(field)) continue;
             switch (KindOf(field)) {
                 case ValueKind::Text: values.SetText(page.number, field, official.Text(page.number, field)); break;
-                case ValueKind::Flag: values.SetChecked(page.number, field, official.Checked(page.number, field)); break;
+                case ValueKind::Flag:
+                    values.SetChecked(page.number, field, official.Checked(page.number, field));
+                    break;
                 case ValueKind::Colour:
                     values.SetColour(page.number, field, official.ColourOf(page.number, field));
                     break;

@@ -8,9 +8,7 @@ namespace {
 // Lead bytes of the GBK double-byte code page.
 bool IsGbkLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
-bool IsAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

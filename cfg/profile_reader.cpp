@@ -10,7 +10,9 @@ constexpr std::string_view kSection = "floatingtext";
 constexpr std::size_t kLongestKey = 64;
 
 template <typename Ch>
-bool IsBlank(Ch c) { return c == Ch(' ') || c == Ch('\t'); }
+bool IsBlank(Ch c) {
+    return c == Ch(' ') || c == Ch('\t');
+}
 
 template <typename Ch>
 std::basic_string_view<Ch> Trim(std::basic_string_view<Ch> s) {
@@ -92,7 +94,8 @@ FoundValues Scan(std::basic_string_view<Ch> text, Take take) {
         ++found;
     }
     if (!seen) out.refusal = CfgRefusal::NoSection;
-    else if (found == 0) out.refusal = CfgRefusal::NoKeys;
+    else if (found == 0)
+        out.refusal = CfgRefusal::NoKeys;
     return out;
 }
 

@@ -39,7 +39,7 @@ struct FoundValue {
 };
 
 struct FoundValues {
-    CfgRefusal refusal = CfgRefusal::None;  // NoKeys is decided here as well
+    CfgRefusal refusal = CfgRefusal::None;            // NoKeys is decided here as well
     std::array<FoundValue, kCfgValueCount> values{};  // in the order of CfgSlots()
 };
 

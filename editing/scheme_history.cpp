@@ -20,9 +20,7 @@ const SchemeStep* SchemeHistory::Redo() {
     return &steps_[done_++];
 }
 
-SchemeStep* SchemeHistory::Newest() {
-    return CanUndo() && !CanRedo() ? &steps_.back() : nullptr;
-}
+SchemeStep* SchemeHistory::Newest() { return CanUndo() && !CanRedo() ? &steps_.back() : nullptr; }
 
 void SchemeHistory::DropNewest() {
     if (!Newest()) return;

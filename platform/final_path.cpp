@@ -44,14 +44,12 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 NameCheck CheckOwnName(const std::wstring& path) {
     // The full path, separators made backslashes, "." and ".." resolved; then its last
     // step in its long form, as the final path gives it.
-    const std::wstring full = Grown([&](wchar_t* buffer, DWORD size) {
-        return GetFullPathNameW(path.c_str(), size, buffer, nullptr);
-    });
+    const std::wstring full =
+        Grown([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.c_str(), size, buffer, nullptr); });
     const std::size_t cut = full.rfind(L'\\');
     if (full.empty() || cut == std::wstring::npos || cut + 1 == full.size()) return NameCheck::Unknown;
-    const std::wstring longFull = Grown([&](wchar_t* buffer, DWORD size) {
-        return GetLongPathNameW(full.c_str(), buffer, size);
-    });
+    const std::wstring longFull =
+        Grown([&](wchar_t* buffer, DWORD size) { return GetLongPathNameW(full.c_str(), buffer, size); });
     const std::size_t longCut = longFull.rfind(L'\\');
     const std::wstring leaf = longCut == std::wstring::npos ? full.substr(cut + 1) : longFull.substr(longCut + 1);
 

@@ -24,7 +24,8 @@ FILETIME PreciseSystemTime() {
         reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetSystemTimePreciseAsFileTime")));
     FILETIME now{};
     if (precise) precise(&now);
-    else GetSystemTimeAsFileTime(&now);
+    else
+        GetSystemTimeAsFileTime(&now);
     return now;
 }
 

@@ -70,7 +70,8 @@ FileFault WindowsFileActions::ReadWholeFile(const std::wstring& path, Bytes& byt
 }
 
 FileFault WindowsFileActions::MoveReplacing(const std::wstring& from, const std::wstring& to) {
-    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return FileFault::None;
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return FileFault::None;
     return FaultOfError(FileStep::Replace, GetLastError());
 }
 

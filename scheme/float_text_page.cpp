@@ -8,8 +8,8 @@ namespace {
 using F = StyleField;
 
 // Values every page has.
-constexpr FieldSet kCommon = Bit(F::FontName) | Bit(F::Bold) | Bit(F::Italic) | Bit(F::FontSize) |
-                             Bit(F::Color) | Bit(F::Outline) | Bit(F::OutlineColor);
+constexpr FieldSet kCommon = Bit(F::FontName) | Bit(F::Bold) | Bit(F::Italic) | Bit(F::FontSize) | Bit(F::Color) |
+                             Bit(F::Outline) | Bit(F::OutlineColor);
 constexpr FieldSet kBase = kCommon | Bit(F::Decay) | Bit(F::ScrollSpeed);
 constexpr FieldSet kEvent = kCommon | Bit(F::ShadowColor) | Bit(F::Priority);
 constexpr FieldSet kEventDecay = kEvent | Bit(F::Decay);
@@ -43,23 +43,23 @@ constexpr std::array<FloatTextPage, kPageCount> kPages = {{
 
 // Control-name prefixes, indexed by StyleField; the page number follows.
 constexpr std::array<std::string_view, kStyleFieldCount> kControlPrefix = {
-    "组合框_字体名称_",     // FontName
-    "选择框_粗体_",         // Bold
-    "选择框_斜体_",         // Italic
-    "编辑框_字体大小_",     // FontSize
-    "颜色选择器_字体颜色_", // Color
-    "颜色选择器_阴影颜色_", // ShadowColor
-    "选择框_字体轮廓_",     // Outline
-    "颜色选择器_轮廓颜色_", // OutlineColor
-    "编辑框_优先级_",       // Priority
-    "编辑框_衰减时间_",     // Decay
-    "编辑框_滚动速度",      // ScrollSpeed: one box, no page number
+    "组合框_字体名称_",      // FontName
+    "选择框_粗体_",          // Bold
+    "选择框_斜体_",          // Italic
+    "编辑框_字体大小_",      // FontSize
+    "颜色选择器_字体颜色_",  // Color
+    "颜色选择器_阴影颜色_",  // ShadowColor
+    "选择框_字体轮廓_",      // Outline
+    "颜色选择器_轮廓颜色_",  // OutlineColor
+    "编辑框_优先级_",        // Priority
+    "编辑框_衰减时间_",      // Decay
+    "编辑框_滚动速度",       // ScrollSpeed: one box, no page number
 };
 
 // Key suffixes in GamePermanent.cfg, indexed by StyleField.
 constexpr std::array<std::string_view, kStyleFieldCount> kKeySuffix = {
-    "FontName", "Bold", "Italic", "FontSize", "Color", "ShadowColor",
-    "OutlineSize", "OutlineColor", "Priority", "Decay", "scrollSpeed",
+    "FontName",    "Bold",         "Italic",   "FontSize", "Color",       "ShadowColor",
+    "OutlineSize", "OutlineColor", "Priority", "Decay",    "scrollSpeed",
 };
 
 // Keys the game's file spells otherwise than the rule, misspellings included.
@@ -86,16 +86,13 @@ void CheckPage(int page) {
 
 ValueKind KindOf(StyleField field) {
     switch (field) {
-    case F::Bold:
-    case F::Italic:
-    case F::Outline:
-        return ValueKind::Flag;
-    case F::Color:
-    case F::ShadowColor:
-    case F::OutlineColor:
-        return ValueKind::Colour;
-    default:
-        return ValueKind::Text;
+        case F::Bold:
+        case F::Italic:
+        case F::Outline: return ValueKind::Flag;
+        case F::Color:
+        case F::ShadowColor:
+        case F::OutlineColor: return ValueKind::Colour;
+        default: return ValueKind::Text;
     }
 }
 

@@ -83,8 +83,8 @@ std::string GroupBoxName(int page);
 
 // All fields in declaration order, for table-driven loops.
 inline constexpr std::array<StyleField, kStyleFieldCount> kAllFields = {
-    StyleField::FontName, StyleField::Bold,        StyleField::Italic,   StyleField::FontSize,
-    StyleField::Color,    StyleField::ShadowColor, StyleField::Outline,  StyleField::OutlineColor,
+    StyleField::FontName, StyleField::Bold,        StyleField::Italic,      StyleField::FontSize,
+    StyleField::Color,    StyleField::ShadowColor, StyleField::Outline,     StyleField::OutlineColor,
     StyleField::Priority, StyleField::Decay,       StyleField::ScrollSpeed,
 };
 

@@ -50,17 +50,17 @@ std::string_view OfficialText(int page, StyleField field) {
     if (!PageHas(page, field)) throw std::logic_error("page has no such field");
     const OfficialPage& o = OfficialValues(page);
     switch (field) {
-    case StyleField::FontName: return o.fontName;
-    case StyleField::Bold: return Flag(o.bold);
-    case StyleField::Italic: return Flag(o.italic);
-    case StyleField::FontSize: return o.fontSize;
-    case StyleField::Color: return o.color;
-    case StyleField::ShadowColor: return o.shadowColor;
-    case StyleField::Outline: return o.outline;
-    case StyleField::OutlineColor: return o.outlineColor;
-    case StyleField::Priority: return o.priority;
-    case StyleField::Decay: return o.decay;
-    case StyleField::ScrollSpeed: return o.scrollSpeed;
+        case StyleField::FontName: return o.fontName;
+        case StyleField::Bold: return Flag(o.bold);
+        case StyleField::Italic: return Flag(o.italic);
+        case StyleField::FontSize: return o.fontSize;
+        case StyleField::Color: return o.color;
+        case StyleField::ShadowColor: return o.shadowColor;
+        case StyleField::Outline: return o.outline;
+        case StyleField::OutlineColor: return o.outlineColor;
+        case StyleField::Priority: return o.priority;
+        case StyleField::Decay: return o.decay;
+        case StyleField::ScrollSpeed: return o.scrollSpeed;
     }
     throw std::logic_error("unknown field");
 }

@@ -127,7 +127,8 @@ int wmain() {
             int width, height;
             bool stress;
         };
-        for (const Case c : {Case{960, 540, false}, Case{1920, 1080, false}, Case{960, 540, true}, Case{1920, 1080, true}}) {
+        for (const Case c :
+             {Case{960, 540, false}, Case{1920, 1080, false}, Case{960, 540, true}, Case{1920, 1080, true}}) {
             std::size_t alive = 0;
             const Figures f = RendererFrames(renderer, c.width, c.height, c.stress, alive);
             std::printf("  %4dx%-4d %-6s up to %3zu alive: median %6.2f ms  p99 %6.2f ms  worst %6.2f ms\n", c.width,
@@ -196,10 +197,11 @@ int wmain() {
         }
         const std::size_t bytesAfter = PrivateBytes();
         const auto held = renderer.Held();
-        std::printf("10,080 frames at 960x540: GDI objects made %ld, balance at the end %ld (most held at once %ld);\n"
-                    "  private memory %zu KB before, %zu KB after; held at the end: %zu texts, %zu outlines, %zu fonts\n",
-                    counter.Created(), counter.Balance(), gdiMost, bytesBefore / 1024, bytesAfter / 1024, held.sprites,
-                    held.paths, held.fonts);
+        std::printf(
+            "10,080 frames at 960x540: GDI objects made %ld, balance at the end %ld (most held at once %ld);\n"
+            "  private memory %zu KB before, %zu KB after; held at the end: %zu texts, %zu outlines, %zu fonts\n",
+            counter.Created(), counter.Balance(), gdiMost, bytesBefore / 1024, bytesAfter / 1024, held.sprites,
+            held.paths, held.fonts);
     }
     window.reset();
     OleUninitialize();

@@ -152,8 +152,7 @@ void TimeInProcess() {
     std::printf("  painting the selected page                  %7.1f ms (median of 20)\n", Median(paint));
     std::printf("  idle building of the other 10 pages         %7.1f ms\n", idle);
     std::printf("  a message from another thread waits         %7.2f ms median, %.2f ms longest (%zu sent)\n",
-                Median(waits),
-                waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()), waits.size());
+                Median(waits), waits.empty() ? 0.0 : *std::max_element(waits.begin(), waits.end()), waits.size());
 }
 
 }  // namespace

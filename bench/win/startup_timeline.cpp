@@ -91,7 +91,8 @@ int wmain(int argc, wchar_t** argv) {
         if (option == L"--each") each = true;
         if (i + 1 == argc) break;
         if (option == L"--runs") runs = std::max(1, _wtoi(argv[++i]));
-        else if (option == L"--before") before = argv[++i];
+        else if (option == L"--before")
+            before = argv[++i];
     }
     if (!before.empty() && before.back() != L'\\' && before.back() != L'/') before += L'\\';
 
@@ -145,7 +146,8 @@ int wmain(int argc, wchar_t** argv) {
             if (!c.writesTimeline) continue;
             const auto found = c.phases.find(name);
             if (found == c.phases.end()) std::printf(" %24s", "");
-            else std::printf(" %24.1f", Median(found->second));
+            else
+                std::printf(" %24.1f", Median(found->second));
         }
         std::printf("\n");
     }

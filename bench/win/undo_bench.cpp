@@ -68,7 +68,8 @@ int wmain() {
     window->LoadScheme(EveryValueChanged());
     const auto restore = TimeMs(1, [&] { window->RestoreOfficialValues(); });
     const tw::SchemeStep* step = window->History().NextUndo();
-    std::printf("full restore: %zu values changed, step %zu bytes (goal under 8192)\n", step->Size(), step->MemoryBytes());
+    std::printf("full restore: %zu values changed, step %zu bytes (goal under 8192)\n", step->Size(),
+                step->MemoryBytes());
     std::printf("  the restore itself, recorded   %8.2f ms\n", restore.first);
     const auto both = TimeMs(30, [&] {
         Send(*window, SystemCommand::Undo);
@@ -93,7 +94,8 @@ int wmain() {
     // The history full of full-scheme steps: restore and load in turn.
     for (int i = 0; i < 200; ++i) {
         if (i % 2) window->RestoreOfficialValues();
-        else window->LoadScheme(EveryValueChanged());
+        else
+            window->LoadScheme(EveryValueChanged());
     }
     std::printf("history of %zu full-scheme steps: %zu bytes\n", window->History().UndoCount(),
                 window->History().MemoryBytes());

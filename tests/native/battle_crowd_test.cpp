@@ -76,7 +76,8 @@ TEST(BattleCulling, NoMoreThanMaxItemsLiveAtOnce) {
         MotionSettings s = OfficialMotionSettings();
         s.maxItems = cap;
         for (int page : {1, 2})
-            for (double t = 10; t < 40; t += 0.05) EXPECT_LE(At(s, t, {.currentPage = page}).size(), std::size_t(cap)) << t;
+            for (double t = 10; t < 40; t += 0.05)
+                EXPECT_LE(At(s, t, {.currentPage = page}).size(), std::size_t(cap)) << t;
     }
 }
 
@@ -88,8 +89,8 @@ TEST(BattleCulling, AmongEqualPrioritiesTheOldestIsDroppedFirst) {
     for (double t = 12.513; t < 24; t += 0.1) {  // off the script's beat, away from ties
         const auto scene = At(s, t);
         // The one text alive is the latest spawn, while it lives.
-        const auto latest = std::prev(std::upper_bound(loop.begin(), loop.end(), t - 12,
-                                                       [](double at, const Spawn& sp) { return at < sp.at; }));
+        const auto latest = std::prev(
+            std::upper_bound(loop.begin(), loop.end(), t - 12, [](double at, const Spawn& sp) { return at < sp.at; }));
         ASSERT_GE(t - 12, loop.front().at);
         const double age = t - 12 - latest->at;
         if (age < s.decay[latest->page]) {

@@ -12,7 +12,8 @@ TEST(BattleKinds, TheTemplateGivesEachKindItsFormat) {
     const struct {
         int page;
         const char* format;
-    } cases[] = {{1, ""}, {2, "-%d"}, {3, "+%d"}, {4, "+%d"}, {5, "-%d"}, {7, "%d"}, {10, "%d"}, {11, "%s"}, {21, "%d"}};
+    } cases[] = {{1, ""},   {2, "-%d"}, {3, "+%d"}, {4, "+%d"}, {5, "-%d"},
+                 {7, "%d"}, {10, "%d"}, {11, "%s"}, {21, "%d"}};
     for (const auto& c : cases) EXPECT_EQ(TextFormatOf(c.page), c.format) << c.page;
     EXPECT_EQ(TemplateMaxItems(), 20);
 }
@@ -29,7 +30,8 @@ TEST(BattleKinds, AmountsFillTheFormatWithAPlausibleNumber) {
     const struct {
         int page;
         const char* shape;
-    } cases[] = {{2, "-#"}, {3, "+#"}, {4, "+#"}, {5, "-#"}, {7, "#"}, {8, "#"}, {9, "#"}, {10, "#"}, {13, "#"}, {21, "#"}};
+    } cases[] = {{2, "-#"}, {3, "+#"}, {4, "+#"}, {5, "-#"}, {7, "#"},
+                 {8, "#"},  {9, "#"},  {10, "#"}, {13, "#"}, {21, "#"}};
     for (const auto& c : cases)
         for (std::uint32_t n = 0; n < 50; ++n) {
             const std::string text = KindText(c.page, n);

@@ -26,9 +26,7 @@ TEST(BattleLayout, ThePictureCoversTheClientAreaWithItsAspectKept) {
 }
 
 TEST(BattleLayout, BothFiguresStayInViewWithTheTargetAThirdOfTheWidthRightOfTheChampion) {
-    const struct {
-        int width, height;
-    } sizes[] = {{960, 540}, {1920, 1080}, {480, 270}, {800, 600}, {3000, 400}};
+    const struct { int width, height; } sizes[] = {{960, 540}, {1920, 1080}, {480, 270}, {800, 600}, {3000, 400}};
     for (const auto& c : sizes) {
         const Placement p = CoverPlacement(kPictureWidth, kPictureHeight, c.width, c.height);
         const Point champion = AnchorPoint(Anchor::Champion, p, kPictureWidth, kPictureHeight);

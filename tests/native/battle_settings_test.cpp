@@ -75,40 +75,34 @@ TEST_P(BattleSettingsTyped, ReadsTheBoxOrReplacesItAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BattleSettingsTyped,
-    testing::Values(
-        Typed{"decimal", 1, F::Decay, "3.25", 3.25, {}},
-        Typed{"pointFirst", 1, F::Decay, ".5", 0.5, {}},
-        Typed{"pointLast", 2, F::Decay, "3.", 3, {}},
-        Typed{"blanksAround", 1, F::Decay, " 1.5\t", 1.5, {}},
-        Typed{"zero", 3, F::Decay, "0", 0, {}},
-        Typed{"minusZero", 3, F::Decay, "-0", 0, {}},
-        Typed{"exactlyTheCap", 1, F::Decay, "10", 10, {}},
-        Typed{"empty", 1, F::Decay, "", 2.2, Why::Empty},
-        Typed{"onlyBlanks", 1, F::Decay, "  ", 2.2, Why::Empty},
-        Typed{"word", 1, F::Decay, "abc", 2.2, Why::NotANumber},
-        Typed{"comma", 1, F::Decay, "1,5", 2.2, Why::NotANumber},
-        Typed{"twoPoints", 1, F::Decay, "1.2.3", 2.2, Why::NotANumber},
-        Typed{"exponent", 1, F::Decay, "1e2", 2.2, Why::NotANumber},
-        Typed{"lonePoint", 1, F::Decay, ".", 2.2, Why::NotANumber},
-        Typed{"loneSign", 1, F::Decay, "-", 2.2, Why::NotANumber},
-        Typed{"fullWidthDigits", 1, F::Decay, "\xa3\xb2", 2.2, Why::NotANumber},
-        Typed{"negative", 1, F::Decay, "-1", 2.2, Why::Negative},
-        Typed{"ownOfficialDecay", 2, F::Decay, "x", 1.4, Why::NotANumber},
-        Typed{"scoreOfficialDecay", 21, F::Decay, "-3", 3.5, Why::Negative},
-        Typed{"decayCapped", 12, F::Decay, "10.5", 10, Why::Capped},
-        Typed{"hugeDecayCapped", 1, F::Decay, "99999999999999999999999999999999", 10, Why::Capped},
-        Typed{"speed", 1, F::ScrollSpeed, "120", 120, {}},
-        Typed{"speedAtCap", 1, F::ScrollSpeed, "400", 400, {}},
-        Typed{"speedCapped", 1, F::ScrollSpeed, "400.1", 400, Why::Capped},
-        Typed{"speedEmpty", 1, F::ScrollSpeed, "", 45, Why::Empty},
-        Typed{"speedWord", 1, F::ScrollSpeed, "fast", 45, Why::NotANumber},
-        Typed{"speedNegative", 1, F::ScrollSpeed, "-45", 45, Why::Negative},
-        Typed{"priority", 5, F::Priority, "2", 2, {}},
-        Typed{"priorityPlus", 5, F::Priority, "+2", 2, {}},
-        Typed{"priorityDecimal", 5, F::Priority, "2.5", 6, Why::NotANumber},
-        Typed{"priorityNegative", 14, F::Priority, "-1", 1, Why::Negative},
-        Typed{"priorityEmpty", 8, F::Priority, "", 2, Why::Empty},
-        Typed{"priorityTooLong", 8, F::Priority, "99999999999999", 2, Why::NotANumber}),
+    testing::Values(Typed{"decimal", 1, F::Decay, "3.25", 3.25, {}}, Typed{"pointFirst", 1, F::Decay, ".5", 0.5, {}},
+                    Typed{"pointLast", 2, F::Decay, "3.", 3, {}}, Typed{"blanksAround", 1, F::Decay, " 1.5\t", 1.5, {}},
+                    Typed{"zero", 3, F::Decay, "0", 0, {}}, Typed{"minusZero", 3, F::Decay, "-0", 0, {}},
+                    Typed{"exactlyTheCap", 1, F::Decay, "10", 10, {}}, Typed{"empty", 1, F::Decay, "", 2.2, Why::Empty},
+                    Typed{"onlyBlanks", 1, F::Decay, "  ", 2.2, Why::Empty},
+                    Typed{"word", 1, F::Decay, "abc", 2.2, Why::NotANumber},
+                    Typed{"comma", 1, F::Decay, "1,5", 2.2, Why::NotANumber},
+                    Typed{"twoPoints", 1, F::Decay, "1.2.3", 2.2, Why::NotANumber},
+                    Typed{"exponent", 1, F::Decay, "1e2", 2.2, Why::NotANumber},
+                    Typed{"lonePoint", 1, F::Decay, ".", 2.2, Why::NotANumber},
+                    Typed{"loneSign", 1, F::Decay, "-", 2.2, Why::NotANumber},
+                    Typed{"fullWidthDigits", 1, F::Decay, "\xa3\xb2", 2.2, Why::NotANumber},
+                    Typed{"negative", 1, F::Decay, "-1", 2.2, Why::Negative},
+                    Typed{"ownOfficialDecay", 2, F::Decay, "x", 1.4, Why::NotANumber},
+                    Typed{"scoreOfficialDecay", 21, F::Decay, "-3", 3.5, Why::Negative},
+                    Typed{"decayCapped", 12, F::Decay, "10.5", 10, Why::Capped},
+                    Typed{"hugeDecayCapped", 1, F::Decay, "99999999999999999999999999999999", 10, Why::Capped},
+                    Typed{"speed", 1, F::ScrollSpeed, "120", 120, {}},
+                    Typed{"speedAtCap", 1, F::ScrollSpeed, "400", 400, {}},
+                    Typed{"speedCapped", 1, F::ScrollSpeed, "400.1", 400, Why::Capped},
+                    Typed{"speedEmpty", 1, F::ScrollSpeed, "", 45, Why::Empty},
+                    Typed{"speedWord", 1, F::ScrollSpeed, "fast", 45, Why::NotANumber},
+                    Typed{"speedNegative", 1, F::ScrollSpeed, "-45", 45, Why::Negative},
+                    Typed{"priority", 5, F::Priority, "2", 2, {}}, Typed{"priorityPlus", 5, F::Priority, "+2", 2, {}},
+                    Typed{"priorityDecimal", 5, F::Priority, "2.5", 6, Why::NotANumber},
+                    Typed{"priorityNegative", 14, F::Priority, "-1", 1, Why::Negative},
+                    Typed{"priorityEmpty", 8, F::Priority, "", 2, Why::Empty},
+                    Typed{"priorityTooLong", 8, F::Priority, "99999999999999", 2, Why::NotANumber}),
     [](const testing::TestParamInfo<Typed>& info) { return std::string(info.param.name); });
 
 TEST(BattleSettings, EveryUnusableBoxIsListedOnceInPageOrder) {
@@ -127,7 +121,9 @@ TEST(BattleSettings, EveryUnusableBoxIsListedOnceInPageOrder) {
     EXPECT_DOUBLE_EQ(s.decay[9], 2.2);
 }
 
-TEST(BattleSettings, MaxItemsComesFromTheTemplate) { EXPECT_EQ(ReadMotionSettings(test::FakeControls()).maxItems, TemplateMaxItems()); }
+TEST(BattleSettings, MaxItemsComesFromTheTemplate) {
+    EXPECT_EQ(ReadMotionSettings(test::FakeControls()).maxItems, TemplateMaxItems());
+}
 
 }  // namespace
 }  // namespace tw::battle

@@ -59,10 +59,20 @@ TEST(CfgText, ShapeOfTheText) {
             ASSERT_TRUE(i > 0 && text[i - 1] == '\r') << i;
         }
     const std::pair<int, const char*> headers[] = {
-        {1, "[NetConfig]"},    {16, "[Vision]"},           {22, "[Fonts]"},     {30, "[FriendlyNametag]"},
-        {44, "[EnemyNametag]"}, {57, "[PlayerNametag]"},  {70, "[Emotes]"},    {76, "[Disconnect]"},
-        {83, "[Inventory]"},   {87, "[MissileGravity]"},  {93, "[ServerPerformanceTweaks]"},
-        {106, "[FloatingText]"}, {400, "[Turret]"},       {403, "[Hacks]"},
+        {1, "[NetConfig]"},
+        {16, "[Vision]"},
+        {22, "[Fonts]"},
+        {30, "[FriendlyNametag]"},
+        {44, "[EnemyNametag]"},
+        {57, "[PlayerNametag]"},
+        {70, "[Emotes]"},
+        {76, "[Disconnect]"},
+        {83, "[Inventory]"},
+        {87, "[MissileGravity]"},
+        {93, "[ServerPerformanceTweaks]"},
+        {106, "[FloatingText]"},
+        {400, "[Turret]"},
+        {403, "[Hacks]"},
     };
     for (auto [line, header] : headers) EXPECT_EQ(lines[line - 1], header);
     EXPECT_EQ(lines[18], "\t");
@@ -80,10 +90,18 @@ TEST(CfgText, ShapeOfTheText) {
 TEST(CfgText, BaseBlockWithOfficialValues) {
     const auto lines = Lines(Build(OfficialPageValues{}));
     const std::vector<std::string> expected = {
-        "BaseFontName = Arial", "BaseFontBold = 1",          "BaseFontItalic = 0",
-        "BaseFontSize = 12",    "BaseFontOutlineSize = 0",   "BaseFontColor = 255 255 255",
-        "BaseFontOutlineColor =255 255 255", "BaseFontFillPattern =", "",
-        "intervalInPix = -1",   "decayTime = 2.2",           "scrollSpeed = 45",
+        "BaseFontName = Arial",
+        "BaseFontBold = 1",
+        "BaseFontItalic = 0",
+        "BaseFontSize = 12",
+        "BaseFontOutlineSize = 0",
+        "BaseFontColor = 255 255 255",
+        "BaseFontOutlineColor =255 255 255",
+        "BaseFontFillPattern =",
+        "",
+        "intervalInPix = -1",
+        "decayTime = 2.2",
+        "scrollSpeed = 45",
         "maxItems = 20",
     };
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 107, lines.begin() + 120), expected);
@@ -93,41 +111,72 @@ TEST(CfgText, BaseBlockWithOfficialValues) {
 TEST(CfgText, EventBlocksKeepTheGameKeysVerbatim) {
     const auto lines = Lines(Build(OfficialPageValues{}));
     const std::vector<std::string> critical = {
-        ";   FLOATTEXT_Critical    = 5,", "Critical_FontName = Arial", "Critical_Bold = 1",
-        "Critical_Italic = 0", "Critical_FontSize = 12", "Critical_Color    = 255 0 30",
-        "Critical_Text \t   = \"%d\"", "Critical_ShadowColor = 0 0 0", "Critical_OutlineSize = 1",
-        "Critical_OutlineColor = 30 0 0", "Critical_FillPattern =  None", "Critical_Priority = 3",
+        ";   FLOATTEXT_Critical    = 5,",
+        "Critical_FontName = Arial",
+        "Critical_Bold = 1",
+        "Critical_Italic = 0",
+        "Critical_FontSize = 12",
+        "Critical_Color    = 255 0 30",
+        "Critical_Text \t   = \"%d\"",
+        "Critical_ShadowColor = 0 0 0",
+        "Critical_OutlineSize = 1",
+        "Critical_OutlineColor = 30 0 0",
+        "Critical_FillPattern =  None",
+        "Critical_Priority = 3",
     };
     EXPECT_EQ(Block(lines, critical.front(), critical.size()), critical);
     // Page 5 has no italic line and the misspelt outline-colour key.
     const std::vector<std::string> manaDamage = {
-        ";   FLOATTEXT_ManaDamage  = 3,", "ManaDamage_FontName = Arial", "ManaDamage_Bold = 1",
-        "ManaDamage_FontSize = 12", "ManaDamage_Color    = 0 0 255", "ManaDamage_Text     = \"-%d\"",
-        "ManaDamage_ShadowColor = 0 0 0", "ManaDamage_OutlineSize = 0",
-        "ManaDamage_OutlineColory = 255 255 255", "ManaDamage_FillPattern =  None", "ManaDamage_Priority=6",
+        ";   FLOATTEXT_ManaDamage  = 3,", "ManaDamage_FontName = Arial",   "ManaDamage_Bold = 1",
+        "ManaDamage_FontSize = 12",       "ManaDamage_Color    = 0 0 255", "ManaDamage_Text     = \"-%d\"",
+        "ManaDamage_ShadowColor = 0 0 0", "ManaDamage_OutlineSize = 0",    "ManaDamage_OutlineColory = 255 255 255",
+        "ManaDamage_FillPattern =  None", "ManaDamage_Priority=6",
     };
     EXPECT_EQ(Block(lines, manaDamage.front(), manaDamage.size()), manaDamage);
     // Page 2 writes its text line before the colour.
     const std::vector<std::string> damage = {
-        "Damage_FontName =Arial", "Damage_Bold = 1", "Damage_Italic = 0", "Damage_FontSize = 9",
-        "Damage_Text     = \"-%d\"", "Damage_Color    = 200 0 70", "Damage_ShadowColor = 0 0 0",
-        "Damage_OutlineSize = 0", "Damage_OutlineColor = 50 0 10", "Damage_FillPattern = None",
-        "Damage_Priority=6", "Damage_Decay=1.4", "",
+        "Damage_FontName =Arial",
+        "Damage_Bold = 1",
+        "Damage_Italic = 0",
+        "Damage_FontSize = 9",
+        "Damage_Text     = \"-%d\"",
+        "Damage_Color    = 200 0 70",
+        "Damage_ShadowColor = 0 0 0",
+        "Damage_OutlineSize = 0",
+        "Damage_OutlineColor = 50 0 10",
+        "Damage_FillPattern = None",
+        "Damage_Priority=6",
+        "Damage_Decay=1.4",
+        "",
     };
     EXPECT_EQ(Block(lines, damage.front(), damage.size()), damage);
     const std::vector<std::string> level = {
-        "Level_Priority=1", "Glow = 0", "GlowColor = 255 255 0",
-        ";Level_FillPattern = Data/Images/UI/FontBackgrounds/BlueGradient.tga", "",
+        "Level_Priority=1",
+        "Glow = 0",
+        "GlowColor = 255 255 0",
+        ";Level_FillPattern = Data/Images/UI/FontBackgrounds/BlueGradient.tga",
+        "",
         ";   FLOATTEXT_Invulnerable    = 13,",
     };
     EXPECT_EQ(Block(lines, level.front(), level.size()), level);
     const char* verbatim[] = {
-        "HealLoss_Priority = 6",     "QuestRecieved_Priority=2", ";   FLOATTEXT_SpellImmunue    = 14,",
-        ";   FLOATTEXT_Score    = 24", "Heal_FillPattern = None ",  "Dodge_FillPattern =  None",
-        "Disable_OutlineColor =  35 35 35", "HealthLoss_OutlineSize =0", "GoldKill_Color    = 255 214 0 ",
-        "GoldOther_Color    = 255 214 25", "GoldOther_ShadowColor =0 0 0", "Disable_Text         = \"%d\"",
-        "Disable_OutlineSize = 1",   "Score_Decay=3.5",         "Experience_Decay=2.0",
-        "HealthLoss_FontName =Arial", "ManaHeal_ShadowColor =0 0 0",
+        "HealLoss_Priority = 6",
+        "QuestRecieved_Priority=2",
+        ";   FLOATTEXT_SpellImmunue    = 14,",
+        ";   FLOATTEXT_Score    = 24",
+        "Heal_FillPattern = None ",
+        "Dodge_FillPattern =  None",
+        "Disable_OutlineColor =  35 35 35",
+        "HealthLoss_OutlineSize =0",
+        "GoldKill_Color    = 255 214 0 ",
+        "GoldOther_Color    = 255 214 25",
+        "GoldOther_ShadowColor =0 0 0",
+        "Disable_Text         = \"%d\"",
+        "Disable_OutlineSize = 1",
+        "Score_Decay=3.5",
+        "Experience_Decay=2.0",
+        "HealthLoss_FontName =Arial",
+        "ManaHeal_ShadowColor =0 0 0",
     };
     for (const char* line : verbatim) EXPECT_FALSE(Block(lines, line, 1).empty()) << line;
 }

@@ -16,9 +16,9 @@ public:
             for (StyleField f : kAllFields) {
                 if (!p.Has(f)) continue;
                 switch (KindOf(f)) {
-                case ValueKind::Text: texts[{p.number, f}] = official.Text(p.number, f); break;
-                case ValueKind::Flag: flags[{p.number, f}] = official.Checked(p.number, f); break;
-                case ValueKind::Colour: colours[{p.number, f}] = official.ColourOf(p.number, f); break;
+                    case ValueKind::Text: texts[{p.number, f}] = official.Text(p.number, f); break;
+                    case ValueKind::Flag: flags[{p.number, f}] = official.Checked(p.number, f); break;
+                    case ValueKind::Colour: colours[{p.number, f}] = official.ColourOf(p.number, f); break;
                 }
             }
     }

@@ -18,10 +18,10 @@ namespace tw {
 
 // Outcomes by name in failure messages.
 void PrintTo(FileOutcome outcome, std::ostream* os) {
-    static const char* const kNames[] = {"Saved",         "Applied",      "Restored", "RemovedProgramFile",
-                                         "GameFileHeld",  "FolderMissing", "DiskFull", "ReadOnly",
-                                         "AccessDenied",  "BackupFailed", "NoBackup", "BackupUnreadable",
-                                         "NoTempName",    "WriteFailed",  "NameIsFolder"};
+    static const char* const kNames[] = {"Saved",        "Applied",       "Restored",    "RemovedProgramFile",
+                                         "GameFileHeld", "FolderMissing", "DiskFull",    "ReadOnly",
+                                         "AccessDenied", "BackupFailed",  "NoBackup",    "BackupUnreadable",
+                                         "NoTempName",   "WriteFailed",   "NameIsFolder"};
     *os << kNames[int(outcome)];
 }
 
@@ -74,14 +74,16 @@ public:
         return readOnly.count(path) ? EntryState::ReadOnlyFile : EntryState::File;
     }
 
-    bool Exists(const std::wstring& path) const { return files.count(path) || folders.count(path) || links.count(path); }
+    bool Exists(const std::wstring& path) const {
+        return files.count(path) || folders.count(path) || links.count(path);
+    }
 
     FileFault refuseCreate = FileFault::None;  // every create fails so: no rights, no folder
     std::size_t roomLeft = std::size_t(1) << 40;
     std::map<std::wstring, std::string> files;
     std::set<std::wstring> folders, readOnly;
-    std::set<std::wstring> held;             // open with no sharing: not even read
-    std::set<std::wstring> heldButReadable;  // open with read sharing: read, never replaced
+    std::set<std::wstring> held;                 // open with no sharing: not even read
+    std::set<std::wstring> heldButReadable;      // open with read sharing: read, never replaced
     std::map<std::wstring, std::wstring> links;  // name -> what it points at
     std::function<void()> beforeMoveToFreeName;  // another copy of the program at work
 };
@@ -128,24 +130,31 @@ TEST(FileActionsInMemory, ApplyKeepsTheFirstOriginalAndNeverReplacesWhatItCannot
     };
     const std::string fresh = "<new cfg>";
     const Case cases[] = {
-        {"no old file: the marker records it", [](MemoryFiles&) {}, FileOutcome::Applied,
+        {"no old file: the marker records it",
+         [](MemoryFiles&) {},
+         FileOutcome::Applied,
          {{kGameFile, fresh}, {kMarker, kMarkerText}}},
-        {"an empty old file counts as none", [](MemoryFiles& fs) { fs.files[kGameFile] = ""; }, FileOutcome::Applied,
+        {"an empty old file counts as none",
+         [](MemoryFiles& fs) { fs.files[kGameFile] = ""; },
+         FileOutcome::Applied,
          {{kGameFile, fresh}, {kMarker, kMarkerText}}},
         {"with the marker there the program's own file is never kept",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "applied before";
              fs.files[kMarker] = "x";
          },
-         FileOutcome::Applied, {{kGameFile, fresh}, {kMarker, "x"}}},
+         FileOutcome::Applied,
+         {{kGameFile, fresh}, {kMarker, "x"}}},
         {"an empty .bak holds no original: a real copy replaces it",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.files[kBackup] = "";
          },
-         FileOutcome::Applied, {{kGameFile, fresh}, {kBackup, "old"}}},
+         FileOutcome::Applied,
+         {{kGameFile, fresh}, {kBackup, "old"}}},
         {"an empty .bak beside no file: the marker, the empty .bak left as found",
-         [](MemoryFiles& fs) { fs.files[kBackup] = ""; }, FileOutcome::Applied,
+         [](MemoryFiles& fs) { fs.files[kBackup] = ""; },
+         FileOutcome::Applied,
          {{kGameFile, fresh}, {kBackup, ""}, {kMarker, kMarkerText}}},
         {"a kept original wins over a marker",
          [](MemoryFiles& fs) {
@@ -153,20 +162,23 @@ TEST(FileActionsInMemory, ApplyKeepsTheFirstOriginalAndNeverReplacesWhatItCannot
              fs.files[kBackup] = "first original";
              fs.files[kMarker] = "x";
          },
-         FileOutcome::Applied, {{kGameFile, fresh}, {kBackup, "first original"}, {kMarker, "x"}}},
+         FileOutcome::Applied,
+         {{kGameFile, fresh}, {kBackup, "first original"}, {kMarker, "x"}}},
         {"a link at the .bak name refuses the apply, its target untouched",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.files[kDocument] = "document";
              fs.links[kBackup] = kDocument;
          },
-         FileOutcome::BackupFailed, {{kGameFile, "old"}, {kDocument, "document"}}},
+         FileOutcome::BackupFailed,
+         {{kGameFile, "old"}, {kDocument, "document"}}},
         {"a link at the .bak name beside no file refuses too",
          [](MemoryFiles& fs) {
              fs.files[kDocument] = "document";
              fs.links[kBackup] = kDocument;
          },
-         FileOutcome::BackupFailed, {{kDocument, "document"}}},
+         FileOutcome::BackupFailed,
+         {{kDocument, "document"}}},
         {"links at temporary names are skipped, their targets untouched",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
@@ -176,64 +188,90 @@ TEST(FileActionsInMemory, ApplyKeepsTheFirstOriginalAndNeverReplacesWhatItCannot
          },
          FileOutcome::Applied,
          {{kGameFile, fresh}, {kBackup, "old"}, {kDocument, std::string(kCfgTextStart) + "looks like ours"}}},
-        {"first apply keeps the old bytes", [](MemoryFiles& fs) { fs.files[kGameFile] = "old"; },
-         FileOutcome::Applied, {{kGameFile, fresh}, {kBackup, "old"}}},
+        {"first apply keeps the old bytes",
+         [](MemoryFiles& fs) { fs.files[kGameFile] = "old"; },
+         FileOutcome::Applied,
+         {{kGameFile, fresh}, {kBackup, "old"}}},
         {"a kept original is never replaced",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "applied before";
              fs.files[kBackup] = "first original";
          },
-         FileOutcome::Applied, {{kGameFile, fresh}, {kBackup, "first original"}}},
+         FileOutcome::Applied,
+         {{kGameFile, fresh}, {kBackup, "first original"}}},
         {"a read-only kept original counts as kept",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.files[kBackup] = "first";
              fs.readOnly.insert(kBackup);
          },
-         FileOutcome::Applied, {{kGameFile, fresh}, {kBackup, "first"}}},
-        {"game holds its file, not even readable", [](MemoryFiles& fs) {
+         FileOutcome::Applied,
+         {{kGameFile, fresh}, {kBackup, "first"}}},
+        {"game holds its file, not even readable",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.held.insert(kGameFile);
          },
-         FileOutcome::GameFileHeld, {{kGameFile, "old"}}},
-        {"game holds its file but lets it be read: kept, not replaced", [](MemoryFiles& fs) {
+         FileOutcome::GameFileHeld,
+         {{kGameFile, "old"}}},
+        {"game holds its file but lets it be read: kept, not replaced",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.heldButReadable.insert(kGameFile);
          },
-         FileOutcome::GameFileHeld, {{kGameFile, "old"}, {kBackup, "old"}}},
-        {"folder at the game file's name", [](MemoryFiles& fs) { fs.folders.insert(kGameFile); },
-         FileOutcome::GameFileHeld, {}},
-        {"read-only game file", [](MemoryFiles& fs) {
+         FileOutcome::GameFileHeld,
+         {{kGameFile, "old"}, {kBackup, "old"}}},
+        {"folder at the game file's name",
+         [](MemoryFiles& fs) { fs.folders.insert(kGameFile); },
+         FileOutcome::GameFileHeld,
+         {}},
+        {"read-only game file",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.readOnly.insert(kGameFile);
          },
-         FileOutcome::ReadOnly, {{kGameFile, "old"}}},
-        {"folder at the kept original's name", [](MemoryFiles& fs) {
+         FileOutcome::ReadOnly,
+         {{kGameFile, "old"}}},
+        {"folder at the kept original's name",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.folders.insert(kBackup);
          },
-         FileOutcome::BackupFailed, {{kGameFile, "old"}}},
-        {"disk full before the copy", [](MemoryFiles& fs) {
+         FileOutcome::BackupFailed,
+         {{kGameFile, "old"}}},
+        {"disk full before the copy",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.roomLeft = 2;
          },
-         FileOutcome::BackupFailed, {{kGameFile, "old"}}},
-        {"disk full after the copy", [](MemoryFiles& fs) {
+         FileOutcome::BackupFailed,
+         {{kGameFile, "old"}}},
+        {"disk full after the copy",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.roomLeft = 100;
          },
-         FileOutcome::DiskFull, {{kGameFile, "old"}, {kBackup, "old"}}},
-        {"no rights, no old file", [](MemoryFiles& fs) { fs.refuseCreate = FileFault::AccessDenied; },
-         FileOutcome::AccessDenied, {}},
-        {"a folder at the marker's name", [](MemoryFiles& fs) { fs.folders.insert(kMarker); },
-         FileOutcome::BackupFailed, {}},
-        {"no rights beside an old file: the copy is refused first", [](MemoryFiles& fs) {
+         FileOutcome::DiskFull,
+         {{kGameFile, "old"}, {kBackup, "old"}}},
+        {"no rights, no old file",
+         [](MemoryFiles& fs) { fs.refuseCreate = FileFault::AccessDenied; },
+         FileOutcome::AccessDenied,
+         {}},
+        {"a folder at the marker's name",
+         [](MemoryFiles& fs) { fs.folders.insert(kMarker); },
+         FileOutcome::BackupFailed,
+         {}},
+        {"no rights beside an old file: the copy is refused first",
+         [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              fs.refuseCreate = FileFault::AccessDenied;
          },
-         FileOutcome::BackupFailed, {{kGameFile, "old"}}},
-        {"folder missing", [](MemoryFiles& fs) { fs.refuseCreate = FileFault::FolderMissing; },
-         FileOutcome::FolderMissing, {}},
+         FileOutcome::BackupFailed,
+         {{kGameFile, "old"}}},
+        {"folder missing",
+         [](MemoryFiles& fs) { fs.refuseCreate = FileFault::FolderMissing; },
+         FileOutcome::FolderMissing,
+         {}},
         {"cause unknown", [](MemoryFiles& fs) { fs.refuseCreate = FileFault::Other; }, FileOutcome::WriteFailed, {}},
         {"stale temporary files of the program go, anything else stays",
          [](MemoryFiles& fs) {
@@ -257,13 +295,15 @@ TEST(FileActionsInMemory, ApplyKeepsTheFirstOriginalAndNeverReplacesWhatItCannot
              fs.files[kGameFile] = "old";
              for (int n = 1; n <= kTempNameCount; ++n) fs.folders.insert(TempFileName(kGameFile, n));
          },
-         FileOutcome::NoTempName, {{kGameFile, "old"}, {kBackup, "old"}}},
+         FileOutcome::NoTempName,
+         {{kGameFile, "old"}, {kBackup, "old"}}},
         {"every temporary name of the .bak taken: says so",
          [](MemoryFiles& fs) {
              fs.files[kGameFile] = "old";
              for (int n = 1; n <= kTempNameCount; ++n) fs.folders.insert(TempFileName(kBackup, n));
          },
-         FileOutcome::NoTempName, {{kGameFile, "old"}}},
+         FileOutcome::NoTempName,
+         {{kGameFile, "old"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -273,7 +313,8 @@ TEST(FileActionsInMemory, ApplyKeepsTheFirstOriginalAndNeverReplacesWhatItCannot
         EXPECT_EQ(Apply(fs), c.outcome);
         EXPECT_EQ(Labelled(fs.files), c.after);
         if (c.outcome == FileOutcome::Applied) EXPECT_FALSE(fs.readOnly.count(kGameFile));
-        else EXPECT_EQ(fs.readOnly, readOnlyBefore);
+        else
+            EXPECT_EQ(fs.readOnly, readOnlyBefore);
     }
 }
 
@@ -294,26 +335,44 @@ TEST(FileActionsInMemory, RestorePutsTheKeptBytesBackOrChangesNothing) {
         Files after;
     };
     const Case cases[] = {
-        {"kept original goes back and stays kept", [](MemoryFiles&) {}, FileOutcome::Restored,
+        {"kept original goes back and stays kept",
+         [](MemoryFiles&) {},
+         FileOutcome::Restored,
          {{kGameFile, "original"}, {kBackup, "original"}}},
-        {"game file gone meanwhile", [](MemoryFiles& fs) { fs.files.erase(kGameFile); }, FileOutcome::Restored,
+        {"game file gone meanwhile",
+         [](MemoryFiles& fs) { fs.files.erase(kGameFile); },
+         FileOutcome::Restored,
          {{kGameFile, "original"}, {kBackup, "original"}}},
-        {"no kept original", [](MemoryFiles& fs) { fs.files.erase(kBackup); }, FileOutcome::NoBackup,
+        {"no kept original",
+         [](MemoryFiles& fs) { fs.files.erase(kBackup); },
+         FileOutcome::NoBackup,
          {{kGameFile, "applied"}}},
-        {"a folder at the kept original's name", [](MemoryFiles& fs) {
+        {"a folder at the kept original's name",
+         [](MemoryFiles& fs) {
              fs.files.erase(kBackup);
              fs.folders.insert(kBackup);
          },
-         FileOutcome::NoBackup, {{kGameFile, "applied"}}},
-        {"kept original unreadable", [](MemoryFiles& fs) { fs.held.insert(kBackup); }, FileOutcome::BackupUnreadable,
+         FileOutcome::NoBackup,
+         {{kGameFile, "applied"}}},
+        {"kept original unreadable",
+         [](MemoryFiles& fs) { fs.held.insert(kBackup); },
+         FileOutcome::BackupUnreadable,
          {{kGameFile, "applied"}, {kBackup, "original"}}},
-        {"game holds its file", [](MemoryFiles& fs) { fs.held.insert(kGameFile); }, FileOutcome::GameFileHeld,
+        {"game holds its file",
+         [](MemoryFiles& fs) { fs.held.insert(kGameFile); },
+         FileOutcome::GameFileHeld,
          {{kGameFile, "applied"}, {kBackup, "original"}}},
-        {"read-only game file", [](MemoryFiles& fs) { fs.readOnly.insert(kGameFile); }, FileOutcome::ReadOnly,
+        {"read-only game file",
+         [](MemoryFiles& fs) { fs.readOnly.insert(kGameFile); },
+         FileOutcome::ReadOnly,
          {{kGameFile, "applied"}, {kBackup, "original"}}},
-        {"disk full", [](MemoryFiles& fs) { fs.roomLeft = 3; }, FileOutcome::DiskFull,
+        {"disk full",
+         [](MemoryFiles& fs) { fs.roomLeft = 3; },
+         FileOutcome::DiskFull,
          {{kGameFile, "applied"}, {kBackup, "original"}}},
-        {"an empty .bak is never restored from", [](MemoryFiles& fs) { fs.files[kBackup] = ""; }, FileOutcome::NoBackup,
+        {"an empty .bak is never restored from",
+         [](MemoryFiles& fs) { fs.files[kBackup] = ""; },
+         FileOutcome::NoBackup,
          {{kGameFile, "applied"}, {kBackup, ""}}},
         {"a link at the .bak name is never restored from",
          [](MemoryFiles& fs) {
@@ -321,31 +380,36 @@ TEST(FileActionsInMemory, RestorePutsTheKeptBytesBackOrChangesNothing) {
              fs.files[kDocument] = "document";
              fs.links[kBackup] = kDocument;
          },
-         FileOutcome::NoBackup, {{kGameFile, "applied"}, {kDocument, "document"}}},
+         FileOutcome::NoBackup,
+         {{kGameFile, "applied"}, {kDocument, "document"}}},
         {"no original before: the program's file and the marker go",
          [](MemoryFiles& fs) {
              fs.files.erase(kBackup);
              fs.files[kMarker] = "x";
          },
-         FileOutcome::RemovedProgramFile, {}},
+         FileOutcome::RemovedProgramFile,
+         {}},
         {"no original before, the program's file gone meanwhile",
          [](MemoryFiles& fs) {
              fs.files = {{kMarker, "x"}};
          },
-         FileOutcome::RemovedProgramFile, {}},
+         FileOutcome::RemovedProgramFile,
+         {}},
         {"no original before, the game holds the file: nothing goes",
          [](MemoryFiles& fs) {
              fs.files.erase(kBackup);
              fs.files[kMarker] = "x";
              fs.held.insert(kGameFile);
          },
-         FileOutcome::GameFileHeld, {{kGameFile, "applied"}, {kMarker, "x"}}},
+         FileOutcome::GameFileHeld,
+         {{kGameFile, "applied"}, {kMarker, "x"}}},
         {"no original before, a link at the game file's name: not removed",
          [](MemoryFiles& fs) {
              fs.files = {{kMarker, "x"}, {kDocument, "document"}};
              fs.links[kGameFile] = kDocument;
          },
-         FileOutcome::GameFileHeld, {{kMarker, "x"}, {kDocument, "document"}}},
+         FileOutcome::GameFileHeld,
+         {{kMarker, "x"}, {kDocument, "document"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -466,7 +530,8 @@ TEST(FileActionsInMemory, TargetsAreTheBoxTextAndTheProgramFolderAsTheyStand) {
     for (const Case& c : cases) {
         MemoryFiles fs;
         EXPECT_EQ(Apply(fs, c.box), FileOutcome::Applied);
-        EXPECT_EQ(Labelled(fs.files), (Files{{c.target, "<new cfg>"}, {c.target + L".tintwright-no-original", kMarkerText}}));
+        EXPECT_EQ(Labelled(fs.files),
+                  (Files{{c.target, "<new cfg>"}, {c.target + L".tintwright-no-original", kMarkerText}}));
     }
     MemoryFiles fs;
     SchemeTexts texts;

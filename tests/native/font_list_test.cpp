@@ -11,7 +11,10 @@ namespace {
 using Names = std::vector<std::string>;
 
 TEST(OrderFontList, ReversesAndKeepsOneOfEachRunOfNeighbours) {
-    struct Case { const char* what; Names reported, listed; };
+    struct Case {
+        const char* what;
+        Names reported, listed;
+    };
     const std::string song = "\xCB\xCE\xCC\xE5";  // 宋体
     const Case cases[] = {
         {"nothing reported", {}, {}},

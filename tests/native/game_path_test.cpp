@@ -8,20 +8,22 @@ namespace tw {
 namespace {
 
 TEST(RemoveLauncherPart, LeavesTheGameFolder) {
-    struct Case { std::string recorded, folder; };
+    struct Case {
+        std::string recorded, folder;
+    };
     const Case cases[] = {
         {"D:\\Games\\LOL\\TCLS\\Client.exe", "D:\\Games\\LOL"},
-        {"D:\\\xD3\xCE\xCF\xB7\\\xD3\xA2\xD0\xDB\xC1\xAA\xC3\xCB\\TCLS\\Client.exe",   // D:\游戏\英雄联盟
+        {"D:\\\xD3\xCE\xCF\xB7\\\xD3\xA2\xD0\xDB\xC1\xAA\xC3\xCB\\TCLS\\Client.exe",  // D:\游戏\英雄联盟
          "D:\\\xD3\xCE\xCF\xB7\\\xD3\xA2\xD0\xDB\xC1\xAA\xC3\xCB"},
-        {"C:\\LOL\\tcls\\client.EXE", "C:\\LOL"},                       // any letter case
-        {"C:\\A\\TCLS\\Client.exe\\TCLS\\Client.exe", "C:\\A"},          // twice in a row
-        {"C:\\A\\TCLS\\Client.exeX\\TCLS\\Client.exe", "C:\\AX"},        // twice, apart
-        {"\\TCLS\\Client.exe", ""},                                      // alone
-        {"\"C:\\LOL\\TCLS\\Client.exe\"", "\"C:\\LOL\""},                // quotes stay
-        {"C:\\LOL\\TCLS\\Client.exe ", "C:\\LOL "},                      // no trimming
-        {"C:\\LOL\\TCLS\\Client.ex", "C:\\LOL\\TCLS\\Client.ex"},        // cut short: no match
+        {"C:\\LOL\\tcls\\client.EXE", "C:\\LOL"},                  // any letter case
+        {"C:\\A\\TCLS\\Client.exe\\TCLS\\Client.exe", "C:\\A"},    // twice in a row
+        {"C:\\A\\TCLS\\Client.exeX\\TCLS\\Client.exe", "C:\\AX"},  // twice, apart
+        {"\\TCLS\\Client.exe", ""},                                // alone
+        {"\"C:\\LOL\\TCLS\\Client.exe\"", "\"C:\\LOL\""},          // quotes stay
+        {"C:\\LOL\\TCLS\\Client.exe ", "C:\\LOL "},                // no trimming
+        {"C:\\LOL\\TCLS\\Client.ex", "C:\\LOL\\TCLS\\Client.ex"},  // cut short: no match
         {"C:\\LOL", "C:\\LOL"},
-        {"C:/LOL/TCLS/Client.exe", "C:/LOL/TCLS/Client.exe"},            // separators must be backslashes
+        {"C:/LOL/TCLS/Client.exe", "C:/LOL/TCLS/Client.exe"},  // separators must be backslashes
         {"", ""},
         // 籠 is 0xBB 0x5C: its second byte is a backslash, yet no occurrence starts inside it.
         {"D:\\\xBB\x5CTCLS\\Client.exe", "D:\\\xBB\x5CTCLS\\Client.exe"},

@@ -28,25 +28,32 @@ TEST(Harvest, OfficialSchemeGivesTheOfficialTexts) {
 
 TEST(Harvest, TextFormsOfEachKindOfControl) {
     test::FakeControls controls;
-    struct Case { int page; F field; Bytes text; bool flag; Colour colour; Bytes expected; };
+    struct Case {
+        int page;
+        F field;
+        Bytes text;
+        bool flag;
+        Colour colour;
+        Bytes expected;
+    };
     const Case cases[] = {
         {3, F::Bold, "", true, 0, "1"},
         {3, F::Bold, "", false, 0, "0"},
         {1, F::Outline, "", true, 0, "1"},
-        {2, F::FontSize, "", false, 0, ""},                       // empty box, empty text
-        {2, F::FontSize, " 1a2 ", false, 0, " 1a2 "},             // never trimmed or checked
+        {2, F::FontSize, "", false, 0, ""},                                  // empty box, empty text
+        {2, F::FontSize, " 1a2 ", false, 0, " 1a2 "},                        // never trimmed or checked
         {4, F::FontName, "\xCB\xCE\xCC\xE5", false, 0, "\xCB\xCE\xCC\xE5"},  // GBK bytes kept
         {4, F::FontName, "NoSuchFont", false, 0, "NoSuchFont"},
         {1, F::ScrollSpeed, "x;=\"", false, 0, "x;=\""},
-        {5, F::Color, "", false, 0xFF000000u, "0 0 0"},           // top byte ignored
+        {5, F::Color, "", false, 0xFF000000u, "0 0 0"},  // top byte ignored
         {21, F::OutlineColor, "", false, MakeColour(1, 2, 3), "1 2 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.page << " field " << int(c.field));
         switch (KindOf(c.field)) {
-        case ValueKind::Text: controls.texts[{c.page, c.field}] = c.text; break;
-        case ValueKind::Flag: controls.flags[{c.page, c.field}] = c.flag; break;
-        case ValueKind::Colour: controls.colours[{c.page, c.field}] = c.colour; break;
+            case ValueKind::Text: controls.texts[{c.page, c.field}] = c.text; break;
+            case ValueKind::Flag: controls.flags[{c.page, c.field}] = c.flag; break;
+            case ValueKind::Colour: controls.colours[{c.page, c.field}] = c.colour; break;
         }
         SchemeTexts texts;
         HarvestPage(controls, c.page, texts);

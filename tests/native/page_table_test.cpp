@@ -11,12 +11,20 @@ namespace {
 using F = StyleField;
 
 TEST(PageTable, PagesAreInOrderWithTheirPrefixesAndEvents) {
-    struct Case { int page; std::string_view caption, prefix; int event; };
+    struct Case {
+        int page;
+        std::string_view caption, prefix;
+        int event;
+    };
     const Case cases[] = {
-        {1, "浮动文字", "BaseFont", kNoEvent}, {2, "普通伤害", "Damage", 0},
-        {5, "法术伤害", "ManaDamage", 3},      {16, "法术免疫", "SpellImmune", 14},
-        {17, "物理免疫", "PhysicalImmune", 15}, {18, "任务接受", "QuestReceived", 22},
-        {19, "任务完成", "QuestComplete", 23}, {20, "禁用", "Disable", 28},
+        {1, "浮动文字", "BaseFont", kNoEvent},
+        {2, "普通伤害", "Damage", 0},
+        {5, "法术伤害", "ManaDamage", 3},
+        {16, "法术免疫", "SpellImmune", 14},
+        {17, "物理免疫", "PhysicalImmune", 15},
+        {18, "任务接受", "QuestReceived", 22},
+        {19, "任务完成", "QuestComplete", 23},
+        {20, "禁用", "Disable", 28},
         {21, "分数", "Score", 24},
     };
     for (const Case& c : cases) {

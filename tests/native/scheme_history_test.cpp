@@ -133,10 +133,22 @@ TEST(SchemeHistory, ARandomRunOfStepsAndUndosAlwaysComesBack) {
         const int page = 1 + pick(kPageCount);
         FilePageValues next = scheme;
         switch (pick(8)) {
-            case 0: next.SetText(page, F::FontSize, std::to_string(pick(40))); record(StepKind::Typing, next); break;
-            case 1: next.SetChecked(page, F::Bold, !scheme.Checked(page, F::Bold)); record(StepKind::Tick, next); break;
-            case 2: next.SetColour(page, F::Color, Colour(random() & 0xFFFFFF)); record(StepKind::Colour, next); break;
-            case 3: next.SetText(page, F::FontName, pick(2) ? "SimHei" : "Arial"); record(StepKind::FontChoice, next); break;
+            case 0:
+                next.SetText(page, F::FontSize, std::to_string(pick(40)));
+                record(StepKind::Typing, next);
+                break;
+            case 1:
+                next.SetChecked(page, F::Bold, !scheme.Checked(page, F::Bold));
+                record(StepKind::Tick, next);
+                break;
+            case 2:
+                next.SetColour(page, F::Color, Colour(random() & 0xFFFFFF));
+                record(StepKind::Colour, next);
+                break;
+            case 3:
+                next.SetText(page, F::FontName, pick(2) ? "SimHei" : "Arial");
+                record(StepKind::FontChoice, next);
+                break;
             case 4: record(StepKind::Restore, FilePageValues::Official()); break;
             case 5: record(StepKind::SpreadAll, SpreadStyle(scheme, page, StyleSpread(pick(3)))); break;
             case 6:

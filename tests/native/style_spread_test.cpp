@@ -43,7 +43,8 @@ TEST(StyleSpread, EachItemCopiesItsFieldsToEveryOtherPageAndNothingElse) {
     EXPECT_EQ(SpreadFields(StyleSpread::FontName), Bit(F::FontName));
     EXPECT_EQ(SpreadFields(StyleSpread::FontStyle),
               Bit(F::FontName) | Bit(F::Bold) | Bit(F::Italic) | Bit(F::Outline) | Bit(F::OutlineColor));
-    EXPECT_EQ(SpreadFields(StyleSpread::AllSettings), SpreadFields(StyleSpread::FontStyle) | Bit(F::FontSize) | Bit(F::Color));
+    EXPECT_EQ(SpreadFields(StyleSpread::AllSettings),
+              SpreadFields(StyleSpread::FontStyle) | Bit(F::FontSize) | Bit(F::Color));
 }
 
 TEST(StyleSpread, ASpreadIsOneStepThatUndoesExactly) {

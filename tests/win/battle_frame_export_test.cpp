@@ -20,7 +20,8 @@ ui::Frame Pattern(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             frame.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-                0xFF000000u | std::uint32_t((x * 7) & 0xFF) << 16 | std::uint32_t((y * 5) & 0xFF) << 8 | std::uint32_t((x + y) & 0xFF);
+                0xFF000000u | std::uint32_t((x * 7) & 0xFF) << 16 | std::uint32_t((y * 5) & 0xFF) << 8 |
+                std::uint32_t((x + y) & 0xFF);
     return frame;
 }
 

@@ -42,7 +42,8 @@ int CountPreviews() {
         [](HWND hwnd, LPARAM found) {
             wchar_t name[64] = {};
             GetClassNameW(hwnd, name, 64);
-            if (std::wstring_view(name) == ui::kBattlePreviewClass && IsWindowVisible(hwnd)) ++*reinterpret_cast<int*>(found);
+            if (std::wstring_view(name) == ui::kBattlePreviewClass && IsWindowVisible(hwnd))
+                ++*reinterpret_cast<int*>(found);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&count));

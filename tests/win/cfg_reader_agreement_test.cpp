@@ -53,7 +53,9 @@ TEST(CfgReaderAgreement, ReaderAndProfileApiAgreeOnHandEditedFiles) {
         // then give what the platform gives for the same text with the mark.
         bool platformReadsItWithAMark = false;
     };
-    const auto font = [&](std::string_view value) { return Edit(o, "BaseFontName = Arial", "BaseFontName = " + Bytes(value)); };
+    const auto font = [&](std::string_view value) {
+        return Edit(o, "BaseFontName = Arial", "BaseFontName = " + Bytes(value));
+    };
     const std::vector<Case> cases = {
         {"official", o},
         {"LF only", ReplaceAll(o, "\r\n", "\n")},
@@ -78,21 +80,24 @@ TEST(CfgReaderAgreement, ReaderAndProfileApiAgreeOnHandEditedFiles) {
         {"truncated mid-line", o.substr(0, o.find("Score_OutlineColor = 40 2") + 25)},
         {"GBK font name", Edit(o, "Heal_FontName = Arial", "Heal_FontName = \xCB\xCE\xCC\xE5")},
         {"UTF-8 with a mark", "\xEF\xBB\xBF" + Edit(o, "Heal_FontName = Arial", "Heal_FontName = 宋体")},
-        {"UTF-16 with a mark", Utf16Le(WidenAnsi(Edit(o, "Heal_FontName = Arial", "Heal_FontName = \xCB\xCE\xCC\xE5")))},
+        {"UTF-16 with a mark",
+         Utf16Le(WidenAnsi(Edit(o, "Heal_FontName = Arial", "Heal_FontName = \xCB\xCE\xCC\xE5")))},
         {"double quotes", font("\"Times New Roman\"")},
         {"single quotes", font("'Times New Roman'")},
         {"unmatched quotes", Edit(font("\"Arial'"), "Damage_FontName =Arial", "Damage_FontName = \"Arial")},
         {"quotes inside a value", Edit(font("A\"ria\"l"), "Heal_FontName = Arial", "Heal_FontName = Ar'ial'")},
         {"quotes around blanks", Edit(font("\"  Arial \"  "), "Heal_FontName = Arial", "Heal_FontName = '\t'")},
-        {"one pair of quotes only", Edit(font("\"'Arial'\""), "Heal_FontName = Arial", "Heal_FontName = \"\"Arial\"\"")},
+        {"one pair of quotes only",
+         Edit(font("\"'Arial'\""), "Heal_FontName = Arial", "Heal_FontName = \"\"Arial\"\"")},
         {"empty quotes and a lone quote", Edit(font("\"\""), "Heal_FontName = Arial", "Heal_FontName = \"")},
-        {"quoted flag and colour", Edit(Edit(o, "Damage_Bold = 1", "Damage_Bold = \"0\""), "Heal_Color    = 0 255 0",
-                                        "Heal_Color    = '1 2 3'")},
+        {"quoted flag and colour",
+         Edit(Edit(o, "Damage_Bold = 1", "Damage_Bold = \"0\""), "Heal_Color    = 0 255 0", "Heal_Color    = '1 2 3'")},
         {"quoted GBK name", Edit(o, "Heal_FontName = Arial", "Heal_FontName = \"\xCB\xCE\xCC\xE5\"")},
         {"blanks inside the section brackets", Edit(o, "[FloatingText]", "[ FloatingText ]")},
         {"tabs inside the section brackets", Edit(o, "[FloatingText]", "[\tfloatingtext  ]")},
-        {"UTF-8 without a mark", Edit(Edit(o, "Heal_FontName = Arial", "Heal_FontName = 宋体"), "Damage_FontName =Arial",
-                                      "Damage_FontName = \"微软雅黑\""),
+        {"UTF-8 without a mark",
+         Edit(Edit(o, "Heal_FontName = Arial", "Heal_FontName = 宋体"), "Damage_FontName =Arial",
+              "Damage_FontName = \"微软雅黑\""),
          true},
     };
     TempFolder folder(L"tw_cfg_agree");
@@ -102,8 +107,8 @@ TEST(CfgReaderAgreement, ReaderAndProfileApiAgreeOnHandEditedFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // A new name for every file: the platform keeps read files cached by name.
-        const std::wstring path =
-            folder.Write(L"case" + std::to_wstring(++n) + L".cfg", c.platformReadsItWithAMark ? "\xEF\xBB\xBF" + c.file : c.file);
+        const std::wstring path = folder.Write(L"case" + std::to_wstring(++n) + L".cfg",
+                                               c.platformReadsItWithAMark ? "\xEF\xBB\xBF" + c.file : c.file);
         const std::string ansiPath = NarrowAnsi(path);
         const FoundValues found = FindCfgValues(c.file, ansi);
         ASSERT_TRUE(found.refusal == CfgRefusal::None || found.refusal == CfgRefusal::NoSection ||
@@ -115,7 +120,8 @@ TEST(CfgReaderAgreement, ReaderAndProfileApiAgreeOnHandEditedFiles) {
             const FoundValue& ours = found.values[i];
             ASSERT_NE(ours.state, FoundValue::State::NoAnsiForm) << key;
             if (ours.state == FoundValue::State::Missing) EXPECT_STREQ(value, "\x01none") << key;
-            else EXPECT_EQ(std::string(value), ours.text) << key;
+            else
+                EXPECT_EQ(std::string(value), ours.text) << key;
         }
     }
 }

@@ -42,8 +42,8 @@ protected:
         wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         wc.lpszClassName = kParentClass;
         RegisterClassW(&wc);
-        parent_ = CreateWindowExW(0, kParentClass, L"picker test", WS_OVERLAPPEDWINDOW, 200, 200, 320, 200,
-                                  nullptr, nullptr, instance, nullptr);
+        parent_ = CreateWindowExW(0, kParentClass, L"picker test", WS_OVERLAPPEDWINDOW, 200, 200, 320, 200, nullptr,
+                                  nullptr, instance, nullptr);
         ASSERT_NE(parent_, nullptr);
         ShowWindow(parent_, SW_SHOW);
         SetForegroundWindow(parent_);
@@ -174,8 +174,8 @@ TEST_F(ColourPickerTest, ChoosingTheCurrentColourAgainStillNotifiesOnce) {
 
 TEST_F(ColourPickerTest, PaletteOffersStandardColours) {
     auto colours = PaletteColours();
-    for (COLORREF wanted : {RGB(255, 255, 255), RGB(0, 0, 0), RGB(128, 128, 128), RGB(192, 192, 192),
-                            RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)}) {
+    for (COLORREF wanted : {RGB(255, 255, 255), RGB(0, 0, 0), RGB(128, 128, 128), RGB(192, 192, 192), RGB(255, 0, 0),
+                            RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0)}) {
         EXPECT_NE(std::find(colours.begin(), colours.end(), wanted), colours.end()) << std::hex << wanted;
     }
 }
@@ -192,9 +192,7 @@ TEST_F(ColourPickerTest, CancellingClosesWithoutNotifyingAndKeepsColour) {
         };
     };
     auto pressAt = [](UINT button, POINT pt) {
-        return [button, pt](HWND, HWND, HWND palette) {
-            SendMessageW(palette, button, 0, PointParam(pt));
-        };
+        return [button, pt](HWND, HWND, HWND palette) { SendMessageW(palette, button, 0, PointParam(pt)); };
     };
     const CancelCase cases[] = {
         {"Escape", key(VK_ESCAPE)},
@@ -211,8 +209,7 @@ TEST_F(ColourPickerTest, CancellingClosesWithoutNotifyingAndKeepsColour) {
              MapWindowPoints(picker, palette, &pt, 1);
              SendMessageW(palette, WM_LBUTTONDOWN, MK_LBUTTON, PointParam(pt));
          }},
-        {"application deactivated",
-         [](HWND, HWND, HWND palette) { SendMessageW(palette, WM_ACTIVATEAPP, FALSE, 0); }},
+        {"application deactivated", [](HWND, HWND, HWND palette) { SendMessageW(palette, WM_ACTIVATEAPP, FALSE, 0); }},
         {"capture taken by another window",
          [](HWND parent, HWND, HWND) {
              SetCapture(parent);
@@ -310,11 +307,17 @@ TEST_F(ColourPickerTest, ArrowKeysMoveAndEnterOrSpaceChooses) {
         {"right then down", PaletteColours()[0], {VK_RIGHT, VK_DOWN, VK_RETURN}, kPaletteColumns + 1},
         {"no colour marked: down starts at the first", kOffPalette, {VK_DOWN, VK_RETURN}, 0},
         {"left stops at the first", PaletteColours()[0], {VK_LEFT, VK_UP, VK_SPACE}, 0},
-        {"right runs on into the next row", PaletteColours()[kPaletteColumns - 1], {VK_RIGHT, VK_RETURN},
+        {"right runs on into the next row",
+         PaletteColours()[kPaletteColumns - 1],
+         {VK_RIGHT, VK_RETURN},
          kPaletteColumns},
-        {"down past the grid and back up keeps the column", PaletteColours()[kLastRow + 3],
-         {VK_DOWN, VK_UP, VK_RETURN}, kLastRow + 3},
-        {"right stops at the last", PaletteColours()[kPaletteSwatchCount - 1], {VK_RIGHT, VK_SPACE},
+        {"down past the grid and back up keeps the column",
+         PaletteColours()[kLastRow + 3],
+         {VK_DOWN, VK_UP, VK_RETURN},
+         kLastRow + 3},
+        {"right stops at the last",
+         PaletteColours()[kPaletteSwatchCount - 1],
+         {VK_RIGHT, VK_SPACE},
          kPaletteSwatchCount - 1},
     };
     for (const Case& c : cases) {
@@ -419,8 +422,8 @@ TEST_F(ColourPickerTest, DisabledPickerDoesNotOpenButKeepsItsColour) {
 }
 
 TEST_F(ColourPickerTest, ColourSetFromCodeReadsBackExactlyAndNotifiesNothing) {
-    for (COLORREF colour : {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 214, 0), RGB(1, 2, 3), RGB(0, 0, 255),
-                            COLORREF(0x02123456)}) {
+    for (COLORREF colour :
+         {RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 214, 0), RGB(1, 2, 3), RGB(0, 0, 255), COLORREF(0x02123456)}) {
         SetPickerColour(picker_, colour);
         EXPECT_EQ(GetPickerColour(picker_), colour);
         EXPECT_EQ(COLORREF(SendMessageW(picker_, CPM_GETCOLOUR, 0, 0)), colour);
@@ -515,8 +518,8 @@ private:
 
 TEST_F(ColourPickerTest, FaceShowsTheRgbPartOfItsColour) {
     const POINT swatchMiddle{35, 11};
-    for (COLORREF colour : {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 214, 0),
-                            COLORREF(0x01000000 | RGB(255, 0, 0))}) {
+    for (COLORREF colour :
+         {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 214, 0), COLORREF(0x01000000 | RGB(255, 0, 0))}) {
         SetPickerColour(picker_, colour);
         EXPECT_EQ(ClientImage(picker_).At(swatchMiddle), SwatchRgb(colour)) << std::hex << colour;
     }

@@ -199,8 +199,8 @@ protected:
                                            game_ + L"\\Game\\DATA\\CFG", defaults_, game_ + L"\\TCLS"}) {
             CreateDirectoryW(folder.c_str(), nullptr);
         }
-        HANDLE old = CreateFileW((defaults_ + L"\\GamePermanent.cfg").c_str(), GENERIC_WRITE, 0, nullptr,
-                                 CREATE_ALWAYS, 0, nullptr);
+        HANDLE old = CreateFileW((defaults_ + L"\\GamePermanent.cfg").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                 0, nullptr);
         ASSERT_NE(old, INVALID_HANDLE_VALUE);
         DWORD written = 0;
         WriteFile(old, "old", 3, &written, nullptr);

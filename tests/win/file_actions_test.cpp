@@ -113,7 +113,8 @@ void RemoveTree(const std::wstring& path) {
             const std::wstring entry = path + L"\\" + name;
             SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(entry);
-            else DeleteFileW(entry.c_str());
+            else
+                DeleteFileW(entry.c_str());
         } while (FindNextFileW(search, &found));
         FindClose(search);
     }
@@ -122,10 +123,10 @@ void RemoveTree(const std::wstring& path) {
 
 // Outcomes by name in failure messages.
 const char* OutcomeName(FileOutcome outcome) {
-    static const char* const kNames[] = {"Saved",         "Applied",      "Restored", "RemovedProgramFile",
-                                         "GameFileHeld",  "FolderMissing", "DiskFull", "ReadOnly",
-                                         "AccessDenied",  "BackupFailed", "NoBackup", "BackupUnreadable",
-                                         "NoTempName",    "WriteFailed"};
+    static const char* const kNames[] = {"Saved",        "Applied",       "Restored", "RemovedProgramFile",
+                                         "GameFileHeld", "FolderMissing", "DiskFull", "ReadOnly",
+                                         "AccessDenied", "BackupFailed",  "NoBackup", "BackupUnreadable",
+                                         "NoTempName",   "WriteFailed"};
     return kNames[int(outcome)];
 }
 
@@ -175,9 +176,9 @@ enum class Arrange {
     OldFileHeldOpen,      // opened with no sharing, as the running game does
     OldFileHeldReadable,  // opened for reading with read sharing: it can be copied but not replaced
     OldFileReadOnly,
-    BackupThere,          // a kept original from an earlier apply
+    BackupThere,  // a kept original from an earlier apply
     FolderAtBackup,
-    StaleTemps,           // left by a killed run: read-only, a folder, a plain file, the older name
+    StaleTemps,  // left by a killed run: read-only, a folder, a plain file, the older name
 };
 
 // Entries of the defaults folder that an apply changes: name -> label, "" for gone.
@@ -195,7 +196,10 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
     const Changes appliedAndKept{{L"GamePermanent.cfg", "<new cfg>"}, {L"GamePermanent.cfg.bak", "<old file>"}};
     const Case cases[] = {
         {"old file is replaced and kept", L"game", Arrange::OldFile, FileOutcome::Applied, appliedAndKept},
-        {"missing file is created, the marker says there was none", L"game", Arrange::NoOldFile, FileOutcome::Applied,
+        {"missing file is created, the marker says there was none",
+         L"game",
+         Arrange::NoOldFile,
+         FileOutcome::Applied,
          {{L"GamePermanent.cfg", "<new cfg>"}, {L"GamePermanent.cfg.tintwright-no-original", "<marker>"}}},
         {"path with Chinese characters", L"英雄联盟 国服", Arrange::OldFile, FileOutcome::Applied, appliedAndKept},
         {"kept original stays as it was", L"game", Arrange::BackupThere, FileOutcome::Applied, applied},
@@ -203,48 +207,58 @@ TEST_F(FileActionsTest, ApplyReplacesTheGameFileOrLeavesEverythingAsItWas) {
         {"game folder missing", L"game", Arrange::NoGameFolder, FileOutcome::FolderMissing, {}},
         {"folder standing at the target", L"game", Arrange::FolderAtTarget, FileOutcome::GameFileHeld, {}},
         {"old file held open by the game", L"game", Arrange::OldFileHeldOpen, FileOutcome::GameFileHeld, {}},
-        {"old file held but readable: kept, not replaced", L"game", Arrange::OldFileHeldReadable,
-         FileOutcome::GameFileHeld, {{L"GamePermanent.cfg.bak", "<old file>"}}},
+        {"old file held but readable: kept, not replaced",
+         L"game",
+         Arrange::OldFileHeldReadable,
+         FileOutcome::GameFileHeld,
+         {{L"GamePermanent.cfg.bak", "<old file>"}}},
         {"old file read-only", L"game", Arrange::OldFileReadOnly, FileOutcome::ReadOnly, {}},
         {"folder at the kept original's name", L"game", Arrange::FolderAtBackup, FileOutcome::BackupFailed, {}},
-        {"stale temporary files beside the target", L"game", Arrange::StaleTemps, FileOutcome::Applied,
-         {{L"GamePermanent.cfg", "<new cfg>"}, {L"GamePermanent.cfg.bak", "<old file>"},
-          {L"GamePermanent.cfg.~tw3.tmp", ""}, {L"GamePermanent.cfg.bak.~tw1.tmp", ""}}},
+        {"stale temporary files beside the target",
+         L"game",
+         Arrange::StaleTemps,
+         FileOutcome::Applied,
+         {{L"GamePermanent.cfg", "<new cfg>"},
+          {L"GamePermanent.cfg.bak", "<old file>"},
+          {L"GamePermanent.cfg.~tw3.tmp", ""},
+          {L"GamePermanent.cfg.bak.~tw1.tmp", ""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::wstring game = root_ + L"\\" + c.gameFolder;
         const std::wstring target = game + L"\\" + kTarget;
         switch (c.arrange) {
-        case Arrange::NoGameFolder: break;
-        case Arrange::OnlyGameFolder: CreateDirectoryW(game.c_str(), nullptr); break;
-        case Arrange::NoOldFile: MakeFolders(root_, c.gameFolder + L"\\" + kDefaults); break;
-        case Arrange::FolderAtTarget:
-            MakeFolders(root_, c.gameFolder + L"\\" + kTarget);
-            WriteBytes(target + L"\\inside.txt", "kept");
-            break;
-        default:
-            MakeFolders(root_, c.gameFolder + L"\\" + kDefaults);
-            WriteBytes(target, kOldBytes);
-            if (c.arrange == Arrange::OldFileReadOnly) SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
-            if (c.arrange == Arrange::BackupThere) WriteBytes(target + L".bak", "first original");
-            if (c.arrange == Arrange::FolderAtBackup) CreateDirectoryW((target + L".bak").c_str(), nullptr);
-            if (c.arrange == Arrange::StaleTemps) {
-                for (const wchar_t* name : {L".~tw1.tmp", L".tw-new"}) {
-                    WriteBytes(target + name, "stale");
-                    SetFileAttributesW((target + name).c_str(), FILE_ATTRIBUTE_READONLY);
+            case Arrange::NoGameFolder: break;
+            case Arrange::OnlyGameFolder: CreateDirectoryW(game.c_str(), nullptr); break;
+            case Arrange::NoOldFile: MakeFolders(root_, c.gameFolder + L"\\" + kDefaults); break;
+            case Arrange::FolderAtTarget:
+                MakeFolders(root_, c.gameFolder + L"\\" + kTarget);
+                WriteBytes(target + L"\\inside.txt", "kept");
+                break;
+            default:
+                MakeFolders(root_, c.gameFolder + L"\\" + kDefaults);
+                WriteBytes(target, kOldBytes);
+                if (c.arrange == Arrange::OldFileReadOnly) SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY);
+                if (c.arrange == Arrange::BackupThere) WriteBytes(target + L".bak", "first original");
+                if (c.arrange == Arrange::FolderAtBackup) CreateDirectoryW((target + L".bak").c_str(), nullptr);
+                if (c.arrange == Arrange::StaleTemps) {
+                    for (const wchar_t* name : {L".~tw1.tmp", L".tw-new"}) {
+                        WriteBytes(target + name, "stale");
+                        SetFileAttributesW((target + name).c_str(), FILE_ATTRIBUTE_READONLY);
+                    }
+                    CreateDirectoryW((target + L".~tw2.tmp").c_str(), nullptr);
+                    WriteBytes(target + L".~tw3.tmp",
+                               std::string(kCfgTextStart) + "[Vision]\r\nPerc");  // cut off by a kill
+                    WriteBytes(target + L".bak.~tw1.tmp", "");                    // killed before the first byte
+                    WriteBytes(target + L".~tw4.tmp", "a player's own file under such a name");
                 }
-                CreateDirectoryW((target + L".~tw2.tmp").c_str(), nullptr);
-                WriteBytes(target + L".~tw3.tmp", std::string(kCfgTextStart) + "[Vision]\r\nPerc");  // cut off by a kill
-                WriteBytes(target + L".bak.~tw1.tmp", "");                     // killed before the first byte
-                WriteBytes(target + L".~tw4.tmp", "a player's own file under such a name");
-            }
         }
         Snapshot expected = Take(root_);
         for (const auto& [name, label] : c.changes) {
             const std::wstring entry = L"\\" + c.gameFolder + L"\\" + kDefaults + L"\\" + name;
             if (label.empty()) expected.erase(entry);
-            else expected[entry] = label;
+            else
+                expected[entry] = label;
         }
 
         HANDLE held = INVALID_HANDLE_VALUE;
@@ -321,8 +335,9 @@ TEST_F(FileActionsTest, SaveThatCannotWriteSaysSoAndChangesNothing) {
         const FileOutcome outcome = SaveSchemeFile(SongtiReader{}, texts_, platform);
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 
-        EXPECT_EQ(ui::FileActionMessage(ui::FileAction::Save, outcome),
-                  (ui::MessageText{L"生成失败,无法把GamePermanent.cfg写入软件所在文件夹,请检查该文件夹能否写入", L"失败了"}))
+        EXPECT_EQ(
+            ui::FileActionMessage(ui::FileAction::Save, outcome),
+            (ui::MessageText{L"生成失败,无法把GamePermanent.cfg写入软件所在文件夹,请检查该文件夹能否写入", L"失败了"}))
             << OutcomeName(outcome);
         EXPECT_EQ(Take(root_), before);
         RemoveTree(program);
@@ -344,7 +359,8 @@ TEST_F(FileActionsTest, SaveWithTheRealPlatformLandsBesideTheExecutable) {
     const FileOutcome outcome = SaveSchemeFile(SongtiReader{}, texts_, platform);
     const auto saved = test::ReadFileBytes(target);
     if (earlier) WriteBytes(target, *earlier);
-    else DeleteFileW(target.c_str());
+    else
+        DeleteFileW(target.c_str());
     EXPECT_EQ(saved, ExpectedFile());
     EXPECT_EQ(outcome, FileOutcome::Saved);
 }
@@ -450,8 +466,8 @@ TEST(FileActionsOnAFullDrive, RefusedWithTheGameFileUnchangedAndNothingHalfWritt
         NoRoomLeft faked(root);
         ProgramIn& platform = drive.Available() ? real : faked;
         SchemeTexts texts;
-        const FileOutcome outcome = c.restore ? RestoreGameOriginal(game, platform)
-                                              : ApplySchemeToGame(SongtiReader{}, texts, game, platform);
+        const FileOutcome outcome =
+            c.restore ? RestoreGameOriginal(game, platform) : ApplySchemeToGame(SongtiReader{}, texts, game, platform);
         EXPECT_EQ(outcome, c.outcome);
         EXPECT_EQ(Take(game), before);
         RemoveTree(game);
@@ -530,9 +546,9 @@ TEST(FileActionMessageTest, SpecifiedTextsForTheirCasesAndOneBoxOfPlainWordsForE
 
     // Every other cause has a failure box of its own, not one of the two above.
     std::set<std::wstring_view> texts{running.text, folder.text};
-    for (FileOutcome cause : {FileOutcome::DiskFull, FileOutcome::ReadOnly, FileOutcome::AccessDenied,
-                              FileOutcome::BackupFailed, FileOutcome::NoBackup, FileOutcome::BackupUnreadable,
-                              FileOutcome::NoTempName}) {
+    for (FileOutcome cause :
+         {FileOutcome::DiskFull, FileOutcome::ReadOnly, FileOutcome::AccessDenied, FileOutcome::BackupFailed,
+          FileOutcome::NoBackup, FileOutcome::BackupUnreadable, FileOutcome::NoTempName}) {
         const auto box = ui::FileActionMessage(FileAction::Apply, cause);
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->title, L"失败了");
@@ -554,8 +570,8 @@ TEST(FileActionMessageTest, SpecifiedTextsForTheirCasesAndOneBoxOfPlainWordsForE
 
 // The real box: found on screen by its title, read, and closed by a second thread.
 TEST(MessageBoxOnScreen, ShowsTextAndTitleWithOneButtonNoIconAndBlocksTheProgramsWindows) {
-    HWND other = CreateWindowExW(0, L"STATIC", L"other window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
-                                 nullptr, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"other window", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
+                                 nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     const DWORD uiThread = GetCurrentThreadId();
     std::wstring seenTitle, seenText;
@@ -569,7 +585,13 @@ TEST(MessageBoxOnScreen, ShowsTextAndTitleWithOneButtonNoIconAndBlocksTheProgram
             if (!box) Sleep(50);
         }
         if (!box) {  // never leave the test hanging on a box we could not find
-            EnumThreadWindows(uiThread, [](HWND w, LPARAM) { PostMessageW(w, WM_CLOSE, 0, 0); return TRUE; }, 0);
+            EnumThreadWindows(
+                uiThread,
+                [](HWND w, LPARAM) {
+                    PostMessageW(w, WM_CLOSE, 0, 0);
+                    return TRUE;
+                },
+                0);
             return;
         }
         found = true;

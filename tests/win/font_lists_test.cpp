@@ -63,9 +63,9 @@ protected:
 
     void SetUp() override {
         for (int page = 1; page <= kPageCount; ++page) {
-            HWND box = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN,
-                                       (page - 1) * 40, 10, 86, 200, parent_, nullptr, GetModuleHandleW(nullptr),
-                                       nullptr);
+            HWND box =
+                CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN, (page - 1) * 40,
+                                10, 86, 200, parent_, nullptr, GetModuleHandleW(nullptr), nullptr);
             SetWindowTextW(box, L"Arial");
             boxes_[ControlName(StyleField::FontName, page)] = box;
         }

@@ -142,7 +142,8 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
     };
     const Case cases[] = {
         {"no key", [] {}},
-        {"no value", [] {
+        {"no value",
+         [] {
              const UniqueRegistryKey key =
                  test::CreateRegistryKey(HKEY_LOCAL_MACHINE, kTestLauncher.key, KEY_WRITE | KEY_WOW64_32KEY);
              RegSetValueExW(key.get(), L"Other", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"C:\\"), 8);
@@ -152,7 +153,8 @@ TEST_F(GamePathTest, DiscoveryShowsTheMessageWhenTheRegistryGivesNothing) {
         {"binary that reads like a path",
          [&] { WriteValue(KEY_WOW64_32KEY, REG_BINARY, pathBytes.data(), DWORD(pathBytes.size())); }},
         // A value of the wrong type in the 32-bit view is not passed over for the other view.
-        {"number in the 32-bit view, text in the native one", [&] {
+        {"number in the 32-bit view, text in the native one",
+         [&] {
              WriteValue(KEY_WOW64_32KEY, REG_DWORD, &number, sizeof(number));
              WriteText(KEY_WOW64_64KEY, REG_SZ, L"C:\\LOL\\TCLS\\Client.exe");
          }},
@@ -320,7 +322,7 @@ TEST_F(GamePathTest, TheShellDialogGivesTheChosenFolderOrNothing) {
     const Case cases[] = {
         {windows, windows},
         {SystemDrive() + L"\\", SystemDrive() + L"\\"},  // a drive root keeps its backslash
-        {L"", L"C:\\earlier"},                          // cancelled
+        {L"", L"C:\\earlier"},                           // cancelled
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NarrowUtf8(c.select));

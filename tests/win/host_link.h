@@ -12,8 +12,8 @@ namespace tw::test {
 // The host's path of a Windows path, or empty when not running under Wine.
 inline std::string HostPath(const std::wstring& path) {
     using ToUnix = char*(CDECL*)(LPCWSTR);
-    const auto toUnix =
-        reinterpret_cast<ToUnix>(reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name")));
     if (!toUnix) return {};
     char* unix = toUnix(path.c_str());
     if (!unix) return {};

@@ -122,7 +122,8 @@ TEST(IdleBuilding, AKeyAndASentMessageAreServedBetweenTwoPages) {
             asked = NowMs();
             SendInput(2, keys, sizeof(INPUT));
             if (WaitForSingleObject(keyServed.event, 5000) != WAIT_OBJECT_0) ++keysLost;
-            else if (begun < kPageCount) keyWaits.push_back({keyServed.at - asked, keyServed.pages - begun - 1});
+            else if (begun < kPageCount)
+                keyWaits.push_back({keyServed.at - asked, keyServed.pages - begun - 1});
             Sleep(1);
         }
         senderDone = true;

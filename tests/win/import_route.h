@@ -21,8 +21,8 @@ public:
         const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
         const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
         if (!imports.VirtualAddress) return;
-        for (auto* desc = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-             desc->Name; ++desc) {
+        for (auto* desc = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); desc->Name;
+             ++desc) {
             for (auto** slot = reinterpret_cast<void**>(base + desc->FirstThunk); *slot; ++slot) {
                 if (*slot != real_) continue;
                 slots_.push_back(slot);

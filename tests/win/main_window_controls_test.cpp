@@ -52,8 +52,7 @@ protected:
                                              : KindOf(field) == ValueKind::Colour
                                                  ? ColorToRgbText(RgbTextToColor(official))
                                                  : std::string(official);
-                EXPECT_EQ(texts.Get(page.number, field), expected)
-                    << "page " << page.number << " field " << int(field);
+                EXPECT_EQ(texts.Get(page.number, field), expected) << "page " << page.number << " field " << int(field);
             }
     }
 

@@ -51,8 +51,7 @@ public:
                 const std::string name = ControlName(field, page.number);
                 HWND control = w.Control(name);
                 if (!control) continue;
-                if (KindOf(field) == ValueKind::Flag)
-                    created.checks[name] = SendMessageW(control, BM_GETCHECK, 0, 0);
+                if (KindOf(field) == ValueKind::Flag) created.checks[name] = SendMessageW(control, BM_GETCHECK, 0, 0);
                 else if (KindOf(field) == ValueKind::Text)
                     created.texts[name] = WindowText(control);
             }

@@ -50,7 +50,7 @@ TEST_F(MainWindowKeysTest, CtrlTabAndCtrlPageKeysSwitchPagesWrappingWithTheFocus
         int to;
     };
     const Case cases[] = {
-        {1, VK_TAB, false, 2},  {2, VK_TAB, true, 1},  {1, VK_TAB, true, 21}, {21, VK_TAB, false, 1},
+        {1, VK_TAB, false, 2},  {2, VK_TAB, true, 1},    {1, VK_TAB, true, 21},    {21, VK_TAB, false, 1},
         {5, VK_NEXT, false, 6}, {6, VK_PRIOR, false, 5}, {1, VK_PRIOR, false, 21}, {21, VK_NEXT, false, 1},
     };
     for (const Case& c : cases) {
@@ -70,10 +70,10 @@ TEST_F(MainWindowKeysTest, TabFollowsThePageAsSeenThenTheBottomRowAndShiftTabGoe
     // Disabled and hidden controls (the shadow picker, page 1's priority box, the game-path
     // box) and labels are passed over.
     const std::vector<std::string> order = {
-        "选择夹1",           "组合框_字体名称_1",   "选择框_粗体_1",       "选择框_斜体_1",
+        "选择夹1",           "组合框_字体名称_1",     "选择框_粗体_1",     "选择框_斜体_1",
         "编辑框_字体大小_1", "颜色选择器_字体颜色_1", "选择框_字体轮廓_1", "颜色选择器_轮廓颜色_1",
-        "编辑框_衰减时间_1", "编辑框_滚动速度",     "按钮_浏览",           "按钮_还原官方值",
-        "按钮_保存方案",     "按钮_直接应用方案",   "超级链接框1",         "超级链接框2",
+        "编辑框_衰减时间_1", "编辑框_滚动速度",       "按钮_浏览",         "按钮_还原官方值",
+        "按钮_保存方案",     "按钮_直接应用方案",     "超级链接框1",       "超级链接框2",
     };
     ASSERT_TRUE(IsWindowEnabled(C("按钮_直接应用方案")));
     SetFocus(C("选择夹1"));
@@ -139,8 +139,8 @@ TEST_F(MainWindowKeysTest, AFocusedLinkShowsAFocusRectangle) {
 }
 
 TEST_F(MainWindowKeysTest, TheFocusComesBackToTheLastControlWhenTheWindowIsActivatedAgain) {
-    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 10, 10,
-                                 200, 80, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"another window", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 10, 10, 200,
+                                 80, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(other, nullptr);
     SetFocus(C("编辑框_衰减时间_1"));
     SetActiveWindow(other);

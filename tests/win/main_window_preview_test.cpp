@@ -52,12 +52,12 @@ TEST_F(MainWindowPreviewTest, EachFontEventRestylesOnlyItsOwnPage) {
     const COLORREF official = RGB(255, 0, 30);
     const COLORREF swatch = ui::PaletteColours()[17];
     const std::vector<EventCase> cases = {
-        {"bold clicked", [](int p) { SendMessageW(Field(StyleField::Bold, p), BM_CLICK, 0, 0); }, 1,
-         "Arial", 0, false, 12, official},
-        {"italic clicked", [](int p) { SendMessageW(Field(StyleField::Italic, p), BM_CLICK, 0, 0); }, 1,
-         "Arial", 700, true, 12, official},
-        {"size text changed", [](int p) { SetWindowTextW(Field(StyleField::FontSize, p), L"20"); }, 1,
-         "Arial", 700, false, 20, official},
+        {"bold clicked", [](int p) { SendMessageW(Field(StyleField::Bold, p), BM_CLICK, 0, 0); }, 1, "Arial", 0, false,
+         12, official},
+        {"italic clicked", [](int p) { SendMessageW(Field(StyleField::Italic, p), BM_CLICK, 0, 0); }, 1, "Arial", 700,
+         true, 12, official},
+        {"size text changed", [](int p) { SetWindowTextW(Field(StyleField::FontSize, p), L"20"); }, 1, "Arial", 700,
+         false, 20, official},
         {"name typed letter by letter",
          [](int p) {
              HWND combo = Field(StyleField::FontName, p);
@@ -83,9 +83,8 @@ TEST_F(MainWindowPreviewTest, EachFontEventRestylesOnlyItsOwnPage) {
              SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
          },
          1, "Arial", 700, false, 12, official},
-        {"colour chosen in the palette",
-         [](int p) { ChooseSwatch(Field(StyleField::Color, p), 17); }, 1, "Arial", 700, false, 12,
-         swatch},
+        {"colour chosen in the palette", [](int p) { ChooseSwatch(Field(StyleField::Color, p), 17); }, 1, "Arial", 700,
+         false, 12, swatch},
     };
     SelectPage(W(), kPage);
     for (const EventCase& c : cases) {
@@ -132,10 +131,21 @@ TEST_F(MainWindowPreviewTest, SizeTextsGiveTheirPointSizes) {
         int points;
     };
     const Case cases[] = {
-        {L"", 0},         {L"0", 0},         {L"12", 12},    {L"12.5", 12},       {L" 14", 14},
-        {L"abc", 0},      {L"1-2", 1},       {L"-3", 0},     {L"１６", 16},       {L"+7", 7},
+        {L"", 0},
+        {L"0", 0},
+        {L"12", 12},
+        {L"12.5", 12},
+        {L" 14", 14},
+        {L"abc", 0},
+        {L"1-2", 1},
+        {L"-3", 0},
+        {L"１６", 16},
+        {L"+7", 7},
         // Read in 32 bits without an overflow check: the digits wrap.
-        {L"99999999999", 1215752191},        {L"-2147483648", 0}, {L"2147483648", 0}, {L"4294967308", 12},
+        {L"99999999999", 1215752191},
+        {L"-2147483648", 0},
+        {L"2147483648", 0},
+        {L"4294967308", 12},
     };
     HWND size = Field(StyleField::FontSize, 3);
     for (const Case& c : cases) {
@@ -155,7 +165,7 @@ TEST_F(MainWindowPreviewTest, FontNamesOutsideOneTo31BytesFallBackToSongTi) {
     const std::wstring fifteen = L"黑体黑体黑体黑体黑体黑体黑体黑";
     const Case cases[] = {
         {L"", kSongTi},
-        {fifteen + L"体", kSongTi},                  // 16 characters, 32 bytes
+        {fifteen + L"体", kSongTi},                    // 16 characters, 32 bytes
         {fifteen + L"x", NarrowAnsi(fifteen + L"x")},  // 31 bytes
         {std::wstring(10000, L'x'), kSongTi},
         {L"NoSuchFontAnywhere", "NoSuchFontAnywhere"},

@@ -26,9 +26,7 @@ inline HFONT PreviewFontHandle(ui::MainWindow& w, int page) {
     return HFONT(SendMessageW(w.Control(PreviewLabelName(page)), WM_GETFONT, 0, 0));
 }
 
-inline int ScreenDpiY() {
-    return GetDeviceCaps(WindowDc().get(), LOGPIXELSY);
-}
+inline int ScreenDpiY() { return GetDeviceCaps(WindowDc().get(), LOGPIXELSY); }
 
 inline int HeightOfPoints(int points) { return -MulDiv(points, ScreenDpiY(), 72); }
 

@@ -28,7 +28,8 @@ public:
                     [](HWND hwnd, LPARAM lp) {
                         wchar_t cls[16] = {};
                         GetClassNameW(hwnd, cls, 16);
-                        if (std::wstring(cls) == L"#32768" && IsWindowVisible(hwnd)) *reinterpret_cast<HWND*>(lp) = hwnd;
+                        if (std::wstring(cls) == L"#32768" && IsWindowVisible(hwnd))
+                            *reinterpret_cast<HWND*>(lp) = hwnd;
                         return TRUE;
                     },
                     LPARAM(&menu_));
@@ -114,10 +115,12 @@ TEST_F(PageContextMenuTest, RightClickAnywhereOnAPageAndTheKeysOpenTheMenu) {
     };
     const Case cases[] = {
         {"a label", 7, [this] { RightClick(C("标签1_7")); }, 2, L"字体样式用到所有页"},
-        {"the preview label", 7, [this] { RightClick(C("标签_预览_7")); }, 1,
-         L"字体名称用到所有页"},
-        {"the group box", 7, [this] { RightClick(C("分组框7"), {700, 60}); }, 3,
-         L"全部设置用到所有页"},
+        {"the preview label", 7, [this] { RightClick(C("标签_预览_7")); }, 1, L"字体名称用到所有页"},
+        {"the group box", 7,
+         [this] {
+             RightClick(C("分组框7"), {700, 60});
+         },
+         3, L"全部设置用到所有页"},
         {"a check box", 1, [this] { RightClick(C("选择框_粗体_1")); }, 3, L"全部设置用到所有页"},
         {"Shift+F10 on a check box", 1,
          [this] {

@@ -33,9 +33,7 @@ LOGFONTA FontOf(HFONT font) {
 
 HFONT LabelFont(HWND label) { return reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)); }
 
-int ScreenDpiY() {
-    return GetDeviceCaps(WindowDc().get(), LOGPIXELSY);
-}
+int ScreenDpiY() { return GetDeviceCaps(WindowDc().get(), LOGPIXELSY); }
 
 // Pixels of a window's client area as painted by WM_PRINTCLIENT, 0x00RRGGBB per pixel.
 struct Capture {
@@ -78,8 +76,8 @@ class PreviewLabelTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(RegisterPreviewLabelClass(GetModuleHandleW(nullptr)));
-        host_ = CreateWindowExW(0, L"STATIC", L"host", WS_POPUP | WS_VISIBLE, 0, 0, 1700, 500, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+        host_ = CreateWindowExW(0, L"STATIC", L"host", WS_POPUP | WS_VISIBLE, 0, 0, 1700, 500, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
     }
     static void TearDownTestSuite() { DestroyWindow(host_); }
 
@@ -94,8 +92,7 @@ protected:
 
     HWND MakeLabel(int width, int height, const wchar_t* text = L"大致预览处:+1234567890abcd 暴击 免疫") {
         HWND label = CreateWindowExW(WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME, kPreviewLabelClass, text,
-                                     WS_CHILD | WS_VISIBLE, 5, 5, width, height, host_, nullptr, instance_,
-                                     nullptr);
+                                     WS_CHILD | WS_VISIBLE, 5, 5, width, height, host_, nullptr, instance_, nullptr);
         EXPECT_NE(label, nullptr);
         labels_.push_back(label);
         return label;
@@ -123,8 +120,9 @@ TEST_F(PreviewLabelTest, EachStyleSetsWeightItalicHeightAndFace) {
         int expectedPoints;  // the height is -MulDiv(points, dpi, 72)
     };
     const std::string name31(31, 'x');
-    const std::string chinese30 = "\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5"
-                                  "\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA";
+    const std::string chinese30 =
+        "\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5"
+        "\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA\xCC\xE5\xBA\xDA";
     const Case cases[] = {
         {true, false, RGB(255, 214, 0), "Arial", "12", "Arial", 12},
         {false, true, RGB(1, 2, 3), "Arial", "", "Arial", 0},
@@ -212,8 +210,8 @@ TEST_F(PreviewLabelTest, RepeatedStylesLeaveNoGdiObjectBehind) {
     // Paint between updates too, so the off-screen buffer is part of the count.
     auto applyMany = [&](int times) {
         for (int i = 0; i < times; ++i) {
-            ApplyPreviewStyle(label_, {i % 2 == 0, i % 3 == 0, RGB(i, 255 - i, 0),
-                                       i % 5 == 0 ? std::string() : "Arial", std::to_string(8 + i % 30)});
+            ApplyPreviewStyle(label_, {i % 2 == 0, i % 3 == 0, RGB(i, 255 - i, 0), i % 5 == 0 ? std::string() : "Arial",
+                                       std::to_string(8 + i % 30)});
             if (i % 100 == 0) UpdateWindow(label_);
         }
     };
@@ -257,8 +255,7 @@ TEST_F(PreviewLabelTest, BadInputNeverFails) {
 // INT_MIN is left out: Wine's MulDiv negates its arguments in 32 bits, which
 // turns INT_MIN into itself, and the program never divides by anything but 72.
 TEST(MulDivRounded, AgreesWithTheSystemMulDiv) {
-    const int values[] = {0, 1, -1, 2, 3, -3, 7, 12, 72, 96, 120, 1000, 46341, -46341,
-                          1215752191, INT_MAX, -INT_MAX};
+    const int values[] = {0, 1, -1, 2, 3, -3, 7, 12, 72, 96, 120, 1000, 46341, -46341, 1215752191, INT_MAX, -INT_MAX};
     for (int a : values)
         for (int b : values)
             for (int c : {1, -1, 2, -2, 3, 72, -72, 0, 7, INT_MAX})
@@ -286,8 +283,7 @@ TEST(PreviewPicture, AModuleWithoutThePictureGivesNothing) {
 }
 
 TEST_F(PreviewLabelTest, PaintsThePictureFromTheTopLeftAndTilesIt) {
-    const Capture picture =
-        CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
+    const Capture picture = CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
     HWND wide = MakeLabel(1650, 400, L"");
     const Capture painted = CaptureClient(wide);
     ASSERT_GT(painted.width, kPictureWidth + 10);
@@ -330,8 +326,7 @@ int CountPixels(const Capture& painted, COLORREF colour) {
 }
 
 TEST_F(PreviewLabelTest, DrawsTheTextCentredInItsColourOverThePicture) {
-    const Capture picture =
-        CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
+    const Capture picture = CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
     const COLORREF magenta = RGB(255, 0, 255);
     ApplyPreviewStyle(label_, {true, false, magenta, "Arial", "28"});
     const Capture painted = CaptureClient(label_);
@@ -352,8 +347,7 @@ TEST_F(PreviewLabelTest, DrawsTheTextCentredInItsColourOverThePicture) {
 HFONT WINAPI NoFont(const LOGFONTA*) { return nullptr; }
 
 TEST_F(PreviewLabelTest, DrawsInTheDefaultGuiFontWhenItsFontCannotBeMade) {
-    const Capture picture =
-        CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
+    const Capture picture = CaptureBitmap(DecodePreviewPicture(instance_).get(), kPictureWidth, kPictureHeight);
     const PreviewStyle large{true, false, RGB(255, 0, 255), "Arial", "28"};
     ApplyPreviewStyle(label_, large);
     HFONT own = LabelFont(label_);

@@ -63,7 +63,8 @@ public:
 class ProgramHandlerFilesTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        handler_ = std::make_unique<ui::ProgramHandler>(ui::ProgramServices{texts_, files_, boxes_, dialog_, saveDialog_, folders_, shell_});
+        handler_ = std::make_unique<ui::ProgramHandler>(
+            ui::ProgramServices{texts_, files_, boxes_, dialog_, saveDialog_, folders_, shell_});
         window_ = ui::MainWindow::Create(GetModuleHandleW(nullptr), *handler_);
     }
     static void TearDownTestSuite() {

@@ -42,10 +42,9 @@ TEST(Resources, VersionResourceNamesTheProgramAndCarriesTheBuildsVersion) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
-    const std::wstring numbers = std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." +
-                                 std::to_wstring(LOWORD(fixed->dwFileVersionMS)) + L"." +
-                                 std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." +
-                                 std::to_wstring(LOWORD(fixed->dwFileVersionLS));
+    const std::wstring numbers =
+        std::to_wstring(HIWORD(fixed->dwFileVersionMS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionMS)) +
+        L"." + std::to_wstring(HIWORD(fixed->dwFileVersionLS)) + L"." + std::to_wstring(LOWORD(fixed->dwFileVersionLS));
     EXPECT_EQ(numbers, expected);
     EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
 
@@ -53,8 +52,8 @@ TEST(Resources, VersionResourceNamesTheProgramAndCarriesTheBuildsVersion) {
     struct Translation {
         WORD language, codePage;
     }* translations = nullptr;
-    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations),
-                               &length));
+    ASSERT_TRUE(
+        VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &length));
     ASSERT_EQ(length, sizeof(Translation));
     EXPECT_EQ(translations->language, 0x0804);
     EXPECT_EQ(translations->codePage, 1200);
@@ -98,9 +97,9 @@ TEST(Resources, TheManifestAsksForPerMonitorDpiAndCommonControls6) {
     ASSERT_NE(found, nullptr);
     const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
     const std::string manifest(bytes, SizeofResource(module, found));
-    for (const char* part : {"<dpiAwareness", "PerMonitorV2, PerMonitor", "<dpiAware", "true/pm",
-                             "Microsoft.Windows.Common-Controls", "version=\"6.0.0.0\"",
-                             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
+    for (const char* part :
+         {"<dpiAwareness", "PerMonitorV2, PerMonitor", "<dpiAware", "true/pm", "Microsoft.Windows.Common-Controls",
+          "version=\"6.0.0.0\"", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"})
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
     EXPECT_NE(manifest.find(std::string("version=\"") + TW_EXPECTED_VERSION_NARROW + "\""), std::string::npos);
 }

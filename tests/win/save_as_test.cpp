@@ -198,7 +198,8 @@ protected:
                     auto* s = reinterpret_cast<Search*>(lp);
                     wchar_t cls[16] = {};
                     GetClassNameW(hwnd, cls, 16);
-                    if (std::wstring(cls) == L"#32770" && GetWindow(hwnd, GW_OWNER) == s->owner && IsWindowVisible(hwnd))
+                    if (std::wstring(cls) == L"#32770" && GetWindow(hwnd, GW_OWNER) == s->owner &&
+                        IsWindowVisible(hwnd))
                         s->found = hwnd;
                     return TRUE;
                 },

@@ -293,7 +293,8 @@ TEST_F(SchemeOpenerTest, SeveralDroppedFilesOpenTheFirstAndOneBoxSaysSo) {
         EXPECT_EQ(boxes_.boxes[0].owner, W().Hwnd());
         EXPECT_NE(text.find(c.dropped[0] + L"\n"), std::wstring::npos) << NarrowUtf8(text);
         EXPECT_NE(text.find(L"一次只能打开一个方案"), std::wstring::npos) << NarrowUtf8(text);
-        EXPECT_NE(text.find(L"其余 " + std::to_wstring(c.dropped.size() - 1) + L" 个"), std::wstring::npos) << NarrowUtf8(text);
+        EXPECT_NE(text.find(L"其余 " + std::to_wstring(c.dropped.size() - 1) + L" 个"), std::wstring::npos)
+            << NarrowUtf8(text);
         EXPECT_NE(text.find(c.also), std::wstring::npos) << NarrowUtf8(text);
         EXPECT_EQ(text.find(c.dropped[1]), std::wstring::npos) << "the others are not named as opened";
     }

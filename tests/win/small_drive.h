@@ -23,8 +23,8 @@ public:
         link_ = std::wstring(prefix) + L"/dosdevices/" + wchar_t(letter_ - L'A' + L'a') + L":";
         const std::wstring ok = host_ + L".ok", failed = host_ + L".failed";
         Host(L"rm -f '" + ok + L"' '" + failed + L"'; mkdir -p '" + host_ + L"' && mount -t tmpfs -o size=" +
-             std::to_wstring(kibibytes) + L"k tw_small_drive '" + host_ + L"' && ln -sfn '" + host_ + L"' '" +
-             link_ + L"' && touch '" + ok + L"' || touch '" + failed + L"'");
+             std::to_wstring(kibibytes) + L"k tw_small_drive '" + host_ + L"' && ln -sfn '" + host_ + L"' '" + link_ +
+             L"' && touch '" + ok + L"' || touch '" + failed + L"'");
         for (int i = 0; i < 500 && !mounted_; ++i) {
             if (Exists(failed)) break;
             mounted_ = Exists(ok);

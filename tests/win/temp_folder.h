@@ -18,7 +18,8 @@ inline void RemoveTree(const std::wstring& path) {
             const std::wstring child = path + L"\\" + name;
             SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) RemoveTree(child);
-            else DeleteFileW(child.c_str());
+            else
+                DeleteFileW(child.c_str());
         } while (FindNextFileW(find, &found));
         FindClose(find);
     }

@@ -105,17 +105,15 @@ TEST_F(UndoTest, EachKindOfStepUndoesRedoesAndUndoesAgain) {
         const char* what;
         std::function<void()> prepare, act;
         std::wstring name;  // as the menu items name the step
-        int onlyPage;  // the page an undo shows, 0 when the step spans pages
+        int onlyPage;       // the page an undo shows, 0 when the step spans pages
     };
     FilePageValues loaded = FilePageValues::Official();
     loaded.SetText(2, F::FontName, "Tahoma");
     loaded.SetColour(10, F::OutlineColor, MakeColour(9, 8, 7));
     loaded.SetText(1, F::ScrollSpeed, "60");
     const Row rows[] = {
-        {"typing a size", nullptr, [this] { TypeInto("编辑框_字体大小_3", L"13"); },
-         L"输入字体大小", 3},
-        {"a colour chosen", nullptr, [this] { ChooseOtherColour("颜色选择器_字体颜色_4", 5); },
-         L"选择字体颜色", 4},
+        {"typing a size", nullptr, [this] { TypeInto("编辑框_字体大小_3", L"13"); }, L"输入字体大小", 3},
+        {"a colour chosen", nullptr, [this] { ChooseOtherColour("颜色选择器_字体颜色_4", 5); }, L"选择字体颜色", 4},
         {"a bold tick", nullptr, [this] { Click("选择框_粗体_5"); }, L"取消粗体", 5},
         {"a font chosen", nullptr, [this] { PickFont(6, L"Tahoma"); }, L"选择字体", 6},
         {"restore",
@@ -130,8 +128,7 @@ TEST_F(UndoTest, EachKindOfStepUndoesRedoesAndUndoesAgain) {
              TypeInto("编辑框_字体大小_7", L"21");
              PickFont(7, L"SimHei");
          },
-         [this] { W().SpreadPageStyle(7, StyleSpread::AllSettings); },
-         L"全部设置用到所有页", 0},
+         [this] { W().SpreadPageStyle(7, StyleSpread::AllSettings); }, L"全部设置用到所有页", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -193,7 +190,7 @@ TEST_F(UndoTest, CtrlZAndCtrlYFromAnEditBoxACheckBoxAndTheTabControl) {
         PressKey(W(), 'Y', true);
         EXPECT_NE(SendMessageW(bold, BM_GETCHECK, 0, 0), before);
         PressKey(W(), 'Z', true);
-        PressKey(W(), 'Z', true, true);    // Ctrl+Shift+Z redoes too
+        PressKey(W(), 'Z', true, true);  // Ctrl+Shift+Z redoes too
         EXPECT_NE(SendMessageW(bold, BM_GETCHECK, 0, 0), before);
         PressKey(W(), 'Z', true);
         EXPECT_EQ(SendMessageW(bold, BM_GETCHECK, 0, 0), before);
@@ -308,11 +305,28 @@ TEST_F(UndoTest, ARandomRunOf300StepsAndUndosComesBackBothWays) {
     for (int i = 0; i < 300; ++i) {
         const int page = 1 + pick(kPageCount);
         switch (pick(10)) {
-            case 0: TypeInto(N("编辑框_字体大小_", page), std::to_wstring(pick(40))); stepped(); break;
-            case 1: Click(N(pick(2) ? "选择框_粗体_" : "选择框_字体轮廓_", page)); stepped(); break;
-            case 2: ChooseOtherColour(N("颜色选择器_字体颜色_", page), pick(40)); stepped(); break;
-            case 3: PickFont(page, fonts[pick(3)]); stepped(); break;
-            case 4: if (pick(3) == 0) { Click("按钮_还原官方值"); stepped(); } break;
+            case 0:
+                TypeInto(N("编辑框_字体大小_", page), std::to_wstring(pick(40)));
+                stepped();
+                break;
+            case 1:
+                Click(N(pick(2) ? "选择框_粗体_" : "选择框_字体轮廓_", page));
+                stepped();
+                break;
+            case 2:
+                ChooseOtherColour(N("颜色选择器_字体颜色_", page), pick(40));
+                stepped();
+                break;
+            case 3:
+                PickFont(page, fonts[pick(3)]);
+                stepped();
+                break;
+            case 4:
+                if (pick(3) == 0) {
+                    Click("按钮_还原官方值");
+                    stepped();
+                }
+                break;
             case 5: {
                 FilePageValues scheme = Scheme();
                 if (PageHas(page, F::Decay)) scheme.SetText(page, F::Decay, "1." + std::to_string(pick(10)));
@@ -321,7 +335,10 @@ TEST_F(UndoTest, ARandomRunOf300StepsAndUndosComesBackBothWays) {
                 stepped();
                 break;
             }
-            case 6: W().SpreadPageStyle(page, StyleSpread(pick(3))); stepped(); break;
+            case 6:
+                W().SpreadPageStyle(page, StyleSpread(pick(3)));
+                stepped();
+                break;
             default:
                 if (pick(3)) {
                     if (done == 0) break;
@@ -392,7 +409,8 @@ TEST(UndoFreshWindow, ItemsAreGreyedWithNothingToUndoAndStepsBuildNoPages) {
     SendMessageW(box, WM_CHAR, '9', 1);
     SendMessageW(window->FieldControl(F::Bold, 1), BM_CLICK, 0, 0);
     window->RestoreOfficialValues();
-    for (int i = 0; i < 3; ++i) SendMessageW(window->Hwnd(), WM_SYSCOMMAND, ui::SystemCommandId(SystemCommand::Undo), 0);
+    for (int i = 0; i < 3; ++i)
+        SendMessageW(window->Hwnd(), WM_SYSCOMMAND, ui::SystemCommandId(SystemCommand::Undo), 0);
     EXPECT_EQ(EditItem(*window, SystemCommand::Undo).second, true);
     for (int page = 2; page <= kPageCount; ++page) EXPECT_FALSE(window->PageBuilt(page)) << page;
     SendMessageW(window->Hwnd(), WM_SYSCOMMAND, ui::SystemCommandId(SystemCommand::Redo), 0);

@@ -65,7 +65,8 @@ protected:
         seen_.title = WindowText(usage);
         seen_.instructions = WindowText(GetDlgItem(usage, kInstructionsLabelId));
         seen_.statement = WindowText(GetDlgItem(usage, kStatementLabelId));
-        seen_.instructionsBorder = (GetWindowLongW(GetDlgItem(usage, kInstructionsLabelId), GWL_STYLE) & WS_BORDER) != 0;
+        seen_.instructionsBorder =
+            (GetWindowLongW(GetDlgItem(usage, kInstructionsLabelId), GWL_STYLE) & WS_BORDER) != 0;
         RECT client{};
         GetClientRect(usage, &client);
         seen_.client = {client.right, client.bottom};
@@ -112,7 +113,8 @@ TEST_F(UsageWindowTest, ShowsTheInstructionsAndTheStatementEachTimeItOpens) {
         ASSERT_NE(seen_.window, nullptr);
         const std::string instructions = NarrowAnsi(seen_.instructions);
         EXPECT_EQ(instructions.size(), 304u);
-        EXPECT_EQ(instructions.rfind("\xC8\xED\xBC\xFE\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7:\r\n\r\n", 0), 0u);  // 软件使用说明:
+        EXPECT_EQ(instructions.rfind("\xC8\xED\xBC\xFE\xCA\xB9\xD3\xC3\xCB\xB5\xC3\xF7:\r\n\r\n", 0),
+                  0u);  // 软件使用说明:
         EXPECT_NE(seen_.instructions.find(L"x:\\英雄联盟\\Game\\DATA\\CFG\\defaults替换原文件即可.\r\n "),
                   std::wstring::npos);
         EXPECT_EQ(seen_.statement.rfind(L"声明\r\n①:本版本为第一测试版本,肯定要有若干BUG,欢迎大家提出,", 0), 0u);

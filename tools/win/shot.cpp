@@ -42,8 +42,8 @@ bool SavePng(const std::wstring& path, int width, int height, const std::vector<
         SUCCEEDED(encoder->Initialize(stream, WICBitmapEncoderNoCache)) &&
         SUCCEEDED(encoder->CreateNewFrame(&frame, nullptr)) && SUCCEEDED(frame->Initialize(nullptr)) &&
         SUCCEEDED(frame->SetSize(UINT(width), UINT(height))) && SUCCEEDED(frame->SetPixelFormat(&format)) &&
-        SUCCEEDED(frame->WritePixels(UINT(height), UINT(width * 4), UINT(bgrx.size()),
-                                     const_cast<BYTE*>(bgrx.data()))) &&
+        SUCCEEDED(
+            frame->WritePixels(UINT(height), UINT(width * 4), UINT(bgrx.size()), const_cast<BYTE*>(bgrx.data()))) &&
         SUCCEEDED(frame->Commit()) && SUCCEEDED(encoder->Commit()))
         ok = true;
     if (frame) frame->Release();

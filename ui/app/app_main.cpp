@@ -74,8 +74,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     } releaseAtEnd{texts};
 
     tw::ui::ProgramHandler handler({texts, tw::WindowsFileActionsPlatform(), tw::SystemMessageBoxes(),
-                                     tw::ui::SystemSchemeFileDialog(), tw::ui::SystemSchemeSaveDialog(),
-                                     tw::SystemFolderDialog(), tw::SystemShellOpen()});
+                                    tw::ui::SystemSchemeFileDialog(), tw::ui::SystemSchemeSaveDialog(),
+                                    tw::SystemFolderDialog(), tw::SystemShellOpen()});
     std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
     if (!window) {
         tw::SystemMessageBoxes().Inform(nullptr, L"主窗口无法创建,程序即将退出。", L"Tintwright");

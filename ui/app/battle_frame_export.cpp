@@ -47,7 +47,9 @@ HRESULT WritePng(IWICImagingFactory& factory, const std::wstring& path, const Fr
         const UINT stride = UINT(frame.width) * 3;
         std::vector<BYTE> row(stride);
         for (int y = 0; y < frame.height && SUCCEEDED(hr); ++y) {
-            for (int x = 0; x < frame.width; ++x) std::memcpy(&row[std::size_t(x) * 3], &frame.pixels[std::size_t(y) * std::size_t(frame.width) + std::size_t(x)], 3);
+            for (int x = 0; x < frame.width; ++x)
+                std::memcpy(&row[std::size_t(x) * 3],
+                            &frame.pixels[std::size_t(y) * std::size_t(frame.width) + std::size_t(x)], 3);
             hr = target->WritePixels(1, stride, stride, row.data());
         }
     }
@@ -75,7 +77,8 @@ bool CopyFrameToClipboard(HWND owner, const Frame& frame) {
     auto* rows = reinterpret_cast<BYTE*>(header + 1);
     const std::size_t stride = std::size_t(frame.width) * 4;
     for (int y = 0; y < frame.height; ++y)
-        std::memcpy(rows + stride * std::size_t(frame.height - 1 - y), &frame.pixels[std::size_t(y) * std::size_t(frame.width)], stride);
+        std::memcpy(rows + stride * std::size_t(frame.height - 1 - y),
+                    &frame.pixels[std::size_t(y) * std::size_t(frame.width)], stride);
     GlobalUnlock(memory.handle);
 
     const ClipboardScope clipboard(owner);

@@ -31,7 +31,8 @@ void BlendSprite(FramePixels frame, const Sprite& sprite, double x, double y, do
             const std::uint32_t d = target[sx];
             std::uint32_t out = 0xFF000000u;
             for (int shift = 0; shift <= 16; shift += 8) {
-                const std::uint32_t c = ((Channel(s, shift) * std::uint32_t(alpha)) >> 8) + (Channel(d, shift) * keep + 127) / 255;
+                const std::uint32_t c =
+                    ((Channel(s, shift) * std::uint32_t(alpha)) >> 8) + (Channel(d, shift) * keep + 127) / 255;
                 out |= std::min<std::uint32_t>(c, 255) << shift;
             }
             target[sx] = out;

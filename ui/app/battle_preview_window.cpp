@@ -159,9 +159,9 @@ struct Preview : BaseWindow<Preview> {
 
 void Preview::CreateControls() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, instance,
-                              nullptr);
+    tooltip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Hwnd(), nullptr, instance, nullptr);
     const auto addTip = [this](HWND control, const wchar_t* tip) {
         if (!tooltip || !control) return;
         TTTOOLINFOW tool{};
@@ -177,8 +177,9 @@ void Preview::CreateControls() {
                                        reinterpret_cast<HMENU>(INT_PTR(row.id)), instance, nullptr);
         addTip(control, row.tip);
     }
-    HWND stripControl = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY | SS_CENTERIMAGE,
-                                        0, 0, 0, 0, Hwnd(), reinterpret_cast<HMENU>(INT_PTR(kStripId)), instance, nullptr);
+    HWND stripControl = CreateWindowExW(
+        0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY | SS_CENTERIMAGE,
+        0, 0, 0, 0, Hwnd(), reinterpret_cast<HMENU>(INT_PTR(kStripId)), instance, nullptr);
     addTip(stripControl, kBattleFidelityNote);
     if (tooltip) SendMessageW(tooltip, TTM_SETMAXTIPWIDTH, 0, Px(360));
     CheckRadioButton(Hwnd(), kSlowId, kFastId, kSpeedIds[speedIndex]);
@@ -332,12 +333,16 @@ bool Preview::OnKey(const MSG& msg) {
     switch (msg.wParam) {
         case VK_ESCAPE: PostMessageW(Hwnd(), WM_CLOSE, 0, 0); return true;
         case VK_SPACE: SetPaused(!paused); return true;
-        case '1': case VK_NUMPAD1: SetSpeed(0); return !control;
-        case '2': case VK_NUMPAD2: SetSpeed(1); return !control;
-        case '3': case VK_NUMPAD3: SetSpeed(2); return !control;
+        case '1':
+        case VK_NUMPAD1: SetSpeed(0); return !control;
+        case '2':
+        case VK_NUMPAD2: SetSpeed(1); return !control;
+        case '3':
+        case VK_NUMPAD3: SetSpeed(2); return !control;
         case 'C':
             if (control) CopyFrame();
-            else SetOnlyCurrent(!onlyCurrent);
+            else
+                SetOnlyCurrent(!onlyCurrent);
             return true;
         case 'S':
             if (!control) return false;
@@ -389,8 +394,11 @@ LRESULT Preview::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_COMMAND:
             switch (LOWORD(wp)) {
                 case kPauseId: SetPaused(!paused); break;
-                case kSlowId: case kNormalId: case kFastId:
-                    SetSpeed(int(std::find(std::begin(kSpeedIds), std::end(kSpeedIds), LOWORD(wp)) - std::begin(kSpeedIds)));
+                case kSlowId:
+                case kNormalId:
+                case kFastId:
+                    SetSpeed(
+                        int(std::find(std::begin(kSpeedIds), std::end(kSpeedIds), LOWORD(wp)) - std::begin(kSpeedIds)));
                     break;
                 case kOnlyCurrentId: SetOnlyCurrent(IsDlgButtonChecked(Hwnd(), kOnlyCurrentId) == BST_CHECKED); break;
                 case kCopyId: CopyFrame(); break;
@@ -430,8 +438,7 @@ LRESULT Preview::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             if (gOpen == Hwnd()) gOpen = nullptr;
             // The owner gets the focus back, as after any owned window.
             return 0;
-        default:
-            break;
+        default: break;
     }
     return Default(msg, wp, lp);
 }
@@ -497,7 +504,8 @@ HWND ShowBattlePreview(HWND owner, const BattlePreviewServices& services) {
     GetClientRect(hwnd, &client);
     const int wantedWidth = std::min<int>(ScaleToDpi(kOpeningClient.cx, dpi), size.cx);
     const int wantedHeight = std::min<int>(ScaleToDpi(kOpeningClient.cy, dpi), size.cy);
-    if (size.cx == OuterSize(kOpeningClient, dpi).cx && (client.right != wantedWidth || client.bottom != wantedHeight)) {
+    if (size.cx == OuterSize(kOpeningClient, dpi).cx &&
+        (client.right != wantedWidth || client.bottom != wantedHeight)) {
         const SIZE fixed{size.cx + wantedWidth - client.right, size.cy + wantedHeight - client.bottom};
         const POINT fixedAt = PlaceBeside(ownerRect, fixed, work);
         SetWindowPos(hwnd, nullptr, fixedAt.x, fixedAt.y, fixed.cx, fixed.cy, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -517,8 +525,9 @@ bool TranslateBattlePreviewKeys(MSG& msg) {
 std::optional<BattlePreviewStatus> BattlePreviewStatusOf(HWND hwnd) {
     const Preview* preview = Preview::From(hwnd);
     if (!preview) return std::nullopt;
-    return BattlePreviewStatus{preview->sceneTime, preview->paused, preview->ticking,
-                               kSpeeds[std::size_t(preview->speedIndex)], preview->onlyCurrent, preview->strip};
+    return BattlePreviewStatus{preview->sceneTime,   preview->paused,
+                               preview->ticking,     kSpeeds[std::size_t(preview->speedIndex)],
+                               preview->onlyCurrent, preview->strip};
 }
 
 std::optional<Frame> LastBattlePreviewFrame(HWND hwnd) {

@@ -51,12 +51,12 @@ bool TranslateBattlePreviewKeys(MSG& msg);
 
 // For tests and tools: what the preview shows and does now.
 struct BattlePreviewStatus {
-    double sceneTime = 0;   // seconds
+    double sceneTime = 0;  // seconds
     bool paused = false;
-    bool ticking = false;   // its frame timer is running
+    bool ticking = false;  // its frame timer is running
     double speed = 1;
     bool onlyCurrent = false;
-    std::wstring strip;     // the status strip's text
+    std::wstring strip;  // the status strip's text
 };
 std::optional<BattlePreviewStatus> BattlePreviewStatusOf(HWND preview);
 

@@ -92,8 +92,7 @@ const Sprite& BattleRenderer::SpriteFor(const BattleTextStyle& style, const std:
 }
 
 void BattleRenderer::PrepareBackground(const battle::SceneInput& in) {
-    if (!background_.pixels.empty() && backgroundFor_.width == in.width && backgroundFor_.height == in.height)
-        return;
+    if (!background_.pixels.empty() && backgroundFor_.width == in.width && backgroundFor_.height == in.height) return;
     background_.width = in.width;
     background_.height = in.height;
     background_.pixels.assign(std::size_t(in.width) * std::size_t(in.height), 0);

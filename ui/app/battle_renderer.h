@@ -64,7 +64,7 @@ private:
     ULONG_PTR gdiplusToken_ = 0;
     UniqueMemoryDc scratch_{CreateCompatibleDC(nullptr)};  // the glyph outlines are taken in it
     Picture picture_;
-    Picture background_;     // the picture scaled for the last frame's size
+    Picture background_;  // the picture scaled for the last frame's size
     battle::SceneInput backgroundFor_{};
     std::uint64_t frame_ = 0;
     std::map<SpriteKey, Kept<Sprite>> sprites_;

@@ -23,7 +23,7 @@ struct BattleFontKey {
     std::string face;  // ANSI bytes, after the fallback for an empty or over-long name
     bool bold = false;
     bool italic = false;
-    int height = 0;    // the logical-font height at the DPI, as the static preview computes it
+    int height = 0;  // the logical-font height at the DPI, as the static preview computes it
     auto operator<=>(const BattleFontKey&) const = default;
 };
 

@@ -14,18 +14,17 @@ constexpr std::wstring_view kGameFolder = L"修改失败,无法把文件写入�
 constexpr std::wstring_view kGameDiskFull = L"修改失败,游戏所在的磁盘已满,请先清理出一些空间再试";
 constexpr std::wstring_view kGameReadOnly = L"修改失败,游戏的GamePermanent.cfg是只读文件,请先去掉它的只读属性再试";
 constexpr std::wstring_view kGameNoRights = L"修改失败,没有写入游戏文件夹的权限,请以管理员身份运行本软件再试";
-constexpr std::wstring_view kBackupFailed =
-    L"修改失败,无法备份游戏原来的GamePermanent.cfg,游戏文件没有改动";
+constexpr std::wstring_view kBackupFailed = L"修改失败,无法备份游戏原来的GamePermanent.cfg,游戏文件没有改动";
 constexpr std::wstring_view kNoBackup = L"还原失败,游戏文件夹里没有原文件的备份GamePermanent.cfg.bak";
 constexpr std::wstring_view kBackupUnreadable = L"还原失败,无法读取原文件的备份GamePermanent.cfg.bak";
-constexpr std::wstring_view kSaveFailed =
-    L"生成失败,无法把GamePermanent.cfg写入软件所在文件夹,请检查该文件夹能否写入";
+constexpr std::wstring_view kSaveFailed = L"生成失败,无法把GamePermanent.cfg写入软件所在文件夹,请检查该文件夹能否写入";
 constexpr std::wstring_view kSaveDiskFull = L"生成失败,软件所在的磁盘已满,请先清理出一些空间再试";
 
 // Names the first and the last temporary name, so the words follow the count.
 std::wstring_view TempNamesTaken(FileAction action) {
     static const std::wstring names = L"GamePermanent.cfg.~tw1.tmp到GamePermanent.cfg.~tw" +
-                                      std::to_wstring(kTempNameCount) + L".tmp这些临时文件名都已被占用,请删除这些文件或文件夹再试";
+                                      std::to_wstring(kTempNameCount) +
+                                      L".tmp这些临时文件名都已被占用,请删除这些文件或文件夹再试";
     static const std::wstring game = L"修改失败,游戏文件夹里" + names;
     static const std::wstring save = L"生成失败,软件所在文件夹里" + names;
     return action == FileAction::Save ? save : game;
@@ -38,14 +37,10 @@ struct Row {
 
 // Apply and restore write the same file the same way, so they fail in the same words.
 constexpr Row kGameFileFailures[] = {
-    {FileOutcome::GameFileHeld, kGameRunning},
-    {FileOutcome::FolderMissing, kGameFolder},
-    {FileOutcome::DiskFull, kGameDiskFull},
-    {FileOutcome::ReadOnly, kGameReadOnly},
-    {FileOutcome::AccessDenied, kGameNoRights},
-    {FileOutcome::BackupFailed, kBackupFailed},
-    {FileOutcome::NoBackup, kNoBackup},
-    {FileOutcome::BackupUnreadable, kBackupUnreadable},
+    {FileOutcome::GameFileHeld, kGameRunning},  {FileOutcome::FolderMissing, kGameFolder},
+    {FileOutcome::DiskFull, kGameDiskFull},     {FileOutcome::ReadOnly, kGameReadOnly},
+    {FileOutcome::AccessDenied, kGameNoRights}, {FileOutcome::BackupFailed, kBackupFailed},
+    {FileOutcome::NoBackup, kNoBackup},         {FileOutcome::BackupUnreadable, kBackupUnreadable},
     {FileOutcome::WriteFailed, kGameFolder},
 };
 

@@ -26,7 +26,8 @@ void ProgramHandler::Report(FileAction action, FileOutcome outcome) {
 
 void ProgramHandler::Save() {
     const FileOutcome outcome = SaveSchemeFile(window_->Reader(), services_.texts, services_.files);
-    if (outcome == FileOutcome::Saved) lastSchemeFile_ = services_.files.ProgramFolder() + L"\\" + std::wstring(kCfgFileName);
+    if (outcome == FileOutcome::Saved)
+        lastSchemeFile_ = services_.files.ProgramFolder() + L"\\" + std::wstring(kCfgFileName);
     Report(FileAction::Save, outcome);
 }
 
@@ -40,7 +41,8 @@ void ProgramHandler::SaveSchemeAs() {
     if (!path) return;
     const FileOutcome outcome = tw::SaveSchemeAs(window_->Reader(), services_.texts, *path, services_.files);
     if (outcome == FileOutcome::Saved) lastSchemeFile_ = *path;
-    else services_.messages.Inform(window_->Hwnd(), SaveAsFailure(*path, outcome), kFailureTitle, BoxIcon::Warning);
+    else
+        services_.messages.Inform(window_->Hwnd(), SaveAsFailure(*path, outcome), kFailureTitle, BoxIcon::Warning);
 }
 
 void ProgramHandler::Apply() {

@@ -34,7 +34,8 @@ LRESULT CALLBACK RefuseOverlongPaths(HWND dialog, UINT msg, WPARAM wp, LPARAM lp
     if (msg == WM_COMMAND && LOWORD(wp) == IDOK) {
         std::wstring typed(32768, L'\0'), folder(32768, L'\0');
         typed.resize(std::size_t(GetDlgItemTextW(dialog, cmb13, typed.data(), int(typed.size()))));
-        const LRESULT folderLength = SendMessageW(dialog, CDM_GETFOLDERPATH, WPARAM(folder.size()), LPARAM(folder.data()));
+        const LRESULT folderLength =
+            SendMessageW(dialog, CDM_GETFOLDERPATH, WPARAM(folder.size()), LPARAM(folder.data()));
         folder.resize(folderLength > 0 ? std::size_t(folderLength) : 0);
         const bool absolute = typed.size() >= 2 && (typed[1] == L':' || (typed[0] == L'\\' && typed[1] == L'\\'));
         const std::size_t length = absolute ? typed.size() : folder.size() + 1 + typed.size();
@@ -51,7 +52,8 @@ LRESULT CALLBACK RefuseOverlongPaths(HWND dialog, UINT msg, WPARAM wp, LPARAM lp
 // The hook's own dialog is a child of the open dialog; the guard goes on its parent.
 UINT_PTR CALLBACK GuardHook(HWND child, UINT msg, WPARAM, LPARAM lp) {
     if (msg == WM_INITDIALOG)
-        SetWindowSubclass(GetParent(child), RefuseOverlongPaths, 1, reinterpret_cast<const OPENFILENAMEW*>(lp)->lCustData);
+        SetWindowSubclass(GetParent(child), RefuseOverlongPaths, 1,
+                          reinterpret_cast<const OPENFILENAMEW*>(lp)->lCustData);
     return 0;
 }
 

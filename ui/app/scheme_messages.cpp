@@ -77,9 +77,9 @@ std::optional<SchemeMessage> ReadMessage(const std::wstring& path, const CfgRead
 }
 
 SchemeMessage WithOthersNotOpened(std::optional<SchemeMessage> box, const std::wstring& path, std::size_t notOpened) {
-    const std::wstring note =
-        L"一次只能打开一个方案,拖入的其余 " + std::to_wstring(notOpened) + L" 个文件没有打开。";
-    if (!box) return {L"已打开方案文件:\n" + path + L"\n\n" + note, std::wstring(kOneSchemeTitle), BoxIcon::Information};
+    const std::wstring note = L"一次只能打开一个方案,拖入的其余 " + std::to_wstring(notOpened) + L" 个文件没有打开。";
+    if (!box)
+        return {L"已打开方案文件:\n" + path + L"\n\n" + note, std::wstring(kOneSchemeTitle), BoxIcon::Information};
     box->text += L"\n\n" + note;
     return std::move(*box);
 }

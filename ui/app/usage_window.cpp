@@ -115,8 +115,7 @@ LRESULT UsageWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             DrawLabel(*item, font, look->colour);
             return TRUE;
         }
-        default:
-            break;
+        default: break;
     }
     return Default(msg, wp, lp);
 }
@@ -156,8 +155,8 @@ UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFo
     const LabelLook& first = kLabels[0];
     const LabelLook& second = kLabels[1];
     const SIZE base = BaseClientSize({kUsageWidth, kUsageHeight}, kUsageStyle);
-    UsageLayout layout{Scaled(first.place, dpi), Scaled(second.place, dpi),
-                       {ScaleToDpi(base.cx, dpi), ScaleToDpi(base.cy, dpi)}};
+    UsageLayout layout{
+        Scaled(first.place, dpi), Scaled(second.place, dpi), {ScaleToDpi(base.cx, dpi), ScaleToDpi(base.cy, dpi)}};
     // The gaps of the 96-DPI layout: between the labels and below the second one.
     const int gap = layout.statement.top - layout.instructions.bottom;
     const int below = layout.client.cy - layout.statement.bottom;
@@ -169,7 +168,8 @@ UsageLayout LayOutUsageWindow(int dpi, HFONT instructionsFont, HFONT statementFo
     const int statementHeight =
         NeededHeight(screen.get(), statementFont, kUsageStatement, layout.statement.right - layout.statement.left);
 
-    layout.instructions.bottom = std::max<LONG>(layout.instructions.bottom, layout.instructions.top + instructionsHeight);
+    layout.instructions.bottom =
+        std::max<LONG>(layout.instructions.bottom, layout.instructions.top + instructionsHeight);
     const LONG statementHeightNow = std::max<LONG>(layout.statement.bottom - layout.statement.top, statementHeight);
     layout.statement.top = layout.instructions.bottom + gap;
     layout.statement.bottom = layout.statement.top + statementHeightNow;

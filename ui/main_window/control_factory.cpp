@@ -27,24 +27,19 @@ struct ClassAndStyle {
 ClassAndStyle ClassFor(ControlKind kind) {
     switch (kind) {
         case ControlKind::Tab:
-            return {WC_TABCONTROLW, TCS_MULTILINE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+            return {WC_TABCONTROLW, TCS_MULTILINE | WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                    WS_EX_CONTROLPARENT};
         case ControlKind::GroupBox:
             return {L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
-        case ControlKind::Label:
-            return {L"STATIC", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0};
+        case ControlKind::Label: return {L"STATIC", SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX, 0};
         case ControlKind::CheckBox:
             return {L"BUTTON", BS_AUTOCHECKBOX | BS_LEFTTEXT | BS_LEFT | BS_VCENTER | BS_MULTILINE | WS_TABSTOP, 0};
         case ControlKind::Edit:
-        case ControlKind::SizeEdit:
-            return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
-        case ControlKind::ComboBox:
-            return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0};
-        case ControlKind::ColourPicker:
-            return {kColourPickerClass, WS_TABSTOP, 0};
-        case ControlKind::PreviewLabel:
-            return {kPreviewLabelClass, 0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME};
-        case ControlKind::PushButton:
-            return {L"BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0};
+        case ControlKind::SizeEdit: return {L"EDIT", ES_LEFT | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+        case ControlKind::ComboBox: return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, 0};
+        case ControlKind::ColourPicker: return {kColourPickerClass, WS_TABSTOP, 0};
+        case ControlKind::PreviewLabel: return {kPreviewLabelClass, 0, WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME};
+        case ControlKind::PushButton: return {L"BUTTON", BS_PUSHBUTTON | BS_MULTILINE | WS_TABSTOP, 0};
         case ControlKind::Link:
             return {L"STATIC", SS_NOTIFY | SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | WS_TABSTOP, 0};
     }
@@ -107,12 +102,8 @@ void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font, int 
                 SendMessageW(hwnd, TCM_INSERTITEMW, WPARAM(page.number - 1), LPARAM(&item));
             }
             break;
-        case ControlKind::GroupBox:
-            AttachPageGroupBox(hwnd, mainWindow);
-            break;
-        case ControlKind::Edit:
-            SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
-            break;
+        case ControlKind::GroupBox: AttachPageGroupBox(hwnd, mainWindow); break;
+        case ControlKind::Edit: SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0); break;
         case ControlKind::SizeEdit:
             SendMessageW(hwnd, EM_SETLIMITTEXT, 0, 0);
             AttachSizeBoxFilter(hwnd);
@@ -122,14 +113,9 @@ void Finish(const ControlSpec& def, HWND hwnd, HWND mainWindow, HFONT font, int 
             FitComboHeight(hwnd, ScaleToDpi(def.height, dpi), font);
             SetWindowTextW(hwnd, WidenUtf8(def.text).c_str());
             break;
-        case ControlKind::Link:
-            AttachLink(hwnd, def.linkColour);
-            break;
-        case ControlKind::PreviewLabel:
-            MakePreviewLabelClickable(hwnd, L"点击打开战斗预览 (F5)");
-            break;
-        default:
-            break;
+        case ControlKind::Link: AttachLink(hwnd, def.linkColour); break;
+        case ControlKind::PreviewLabel: MakePreviewLabelClickable(hwnd, L"点击打开战斗预览 (F5)"); break;
+        default: break;
     }
 }
 
@@ -160,17 +146,13 @@ void FitControlToDpi(const ControlSpec& def, HWND control, const ControlFonts& f
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
     HFONT font = FontFor(def.kind, fonts);
     switch (def.kind) {
-        case ControlKind::PreviewLabel:
-            SetPreviewLabelDpi(control, dpi);
-            break;
+        case ControlKind::PreviewLabel: SetPreviewLabelDpi(control, dpi); break;
         case ControlKind::ComboBox:
             SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
             FitComboHeight(control, place.bottom - place.top, font);
             FitDroppedWidth(control, dpi);
             break;
-        default:
-            SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
-            break;
+        default: SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE); break;
     }
 }
 

@@ -123,5 +123,4 @@ void AddFontNames(std::span<const HWND> boxes, const std::vector<std::string>& n
     }
 }
 
-
 }  // namespace tw::ui

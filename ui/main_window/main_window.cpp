@@ -53,12 +53,9 @@ constexpr WORD kRedoShortcut = 0x7F04;
 constexpr WORD kBattlePreviewShortcut = 0x7F05;
 
 UniqueAcceleratorTable CreateShortcuts() {
-    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut},
-                    {FVIRTKEY | FCONTROL, 'S', kSaveAsShortcut},
-                    {FVIRTKEY | FCONTROL, 'Z', kUndoShortcut},
-                    {FVIRTKEY | FCONTROL, 'Y', kRedoShortcut},
-                    {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedoShortcut},
-                    {FVIRTKEY, VK_F5, kBattlePreviewShortcut}};
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'O', kOpenSchemeShortcut},    {FVIRTKEY | FCONTROL, 'S', kSaveAsShortcut},
+                    {FVIRTKEY | FCONTROL, 'Z', kUndoShortcut},          {FVIRTKEY | FCONTROL, 'Y', kRedoShortcut},
+                    {FVIRTKEY | FCONTROL | FSHIFT, 'Z', kRedoShortcut}, {FVIRTKEY, VK_F5, kBattlePreviewShortcut}};
     return UniqueAcceleratorTable(CreateAcceleratorTableW(keys, int(std::size(keys))));
 }
 
@@ -126,8 +123,7 @@ struct MainWindow::Impl : BaseWindow<MainWindow::Impl, StateOwner::Caller> {
     HWND lastFocus = nullptr;  // the control to give the focus back to on reactivation
     // Every change of the scheme as an undoable step; see scheme_editor.h.
     SchemeEditor editor{controls,
-                        {[this](int page) { return pages.Built(page); },
-                         [this](int page) { pages.Ensure(page); },
+                        {[this](int page) { return pages.Built(page); }, [this](int page) { pages.Ensure(page); },
                          [this](int page, const PageValues& values, FieldSet fields) {
                              WritePageValues(controls, page, values, fields);
                              UpdatePreview(page);
@@ -220,9 +216,7 @@ void MainWindow::Impl::ShowPage(int page) {
     ShowWindow(controls.Group(page), SW_SHOW);
 }
 
-int MainWindow::Impl::CurrentPage() const {
-    return int(SendMessageW(controls.Tab(), TCM_GETCURSEL, 0, 0)) + 1;
-}
+int MainWindow::Impl::CurrentPage() const { return int(SendMessageW(controls.Tab(), TCM_GETCURSEL, 0, 0)) + 1; }
 
 // As a property sheet does: the next or previous page, wrapping, with the focus on its first control.
 void MainWindow::Impl::SwitchPage(int step) {
@@ -272,10 +266,8 @@ bool MainWindow::Impl::OnKey(const MSG& msg) {
             }
             return false;
         }
-        case VK_SPACE:
-            return !modified && PressLink(focus);
-        default:
-            return false;
+        case VK_SPACE: return !modified && PressLink(focus);
+        default: return false;
     }
 }
 
@@ -285,8 +277,8 @@ void MainWindow::Impl::RememberFocus() {
 }
 
 void MainWindow::Impl::RestoreFocus() {
-    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(Hwnd(), lastFocus) &&
-                        IsWindowVisible(lastFocus) && IsWindowEnabled(lastFocus);
+    const bool usable = lastFocus && IsWindow(lastFocus) && IsChild(Hwnd(), lastFocus) && IsWindowVisible(lastFocus) &&
+                        IsWindowEnabled(lastFocus);
     if (usable) {
         SetFocus(lastFocus);
         return;
@@ -362,7 +354,8 @@ void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
         return;
     }
     if (auto field = FieldOfId(id)) OnFieldEvent(field->page, field->field, code);
-    else if (auto role = RoleOfId(id)) OnRole(*role, code);
+    else if (auto role = RoleOfId(id))
+        OnRole(*role, code);
 }
 
 LRESULT MainWindow::Impl::OnColourStatic(HDC dc, HWND control) {
@@ -436,8 +429,7 @@ void MainWindow::Impl::SpreadPageStyle(int page, StyleSpread spread) {
 
 void MainWindow::Impl::OnSystemMenuOpening() {
     // Decided each time the menu opens: the game path and its folder change while the program runs.
-    UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE,
-                         handler.GameBackupExists());
+    UpdateSchemeCommands(Hwnd(), IsWindowEnabled(controls.ApplyButton()) != FALSE, handler.GameBackupExists());
     const SchemeHistory& history = editor.History();
     UpdateEditCommands(Hwnd(), UndoItemText(history.NextUndo()), history.CanUndo(), RedoItemText(history.NextRedo()),
                        history.CanRedo());
@@ -447,16 +439,12 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     if (pages.OnMessage(Hwnd(), msg, wp)) return 0;
     if (msg == WM_TIMER && editor.OnTimer(wp)) return 0;
     switch (msg) {
-        case WM_COMMAND:
-            OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
-            return 0;
+        case WM_COMMAND: OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)); return 0;
         case kListChosenMessage:
             UpdatePreview(int(wp));
             editor.OnFontChosen(int(wp));
             return 0;
-        case WM_CONTEXTMENU:
-            OnContextMenu(lp);
-            return 0;
+        case WM_CONTEXTMENU: OnContextMenu(lp); return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lp);
             if (header->hwndFrom == controls.Tab() && header->code == TCN_SELCHANGE)
@@ -469,8 +457,7 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             return 0;
         }
-        case WM_CTLCOLORSTATIC:
-            return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
+        case WM_CTLCOLORSTATIC: return OnColourStatic(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp));
         case WM_SYSCOMMAND:
             if (OnSystemCommand(wp)) return 0;
             break;
@@ -481,7 +468,8 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             const HDROP drop = reinterpret_cast<HDROP>(wp);
             // A modal window (the usage window, a box, a dialog) disables this one; a drop
             // taken then would load behind it, and its box would enable this window early.
-            const std::vector<std::wstring> paths = IsWindowEnabled(Hwnd()) ? DroppedFiles(drop) : std::vector<std::wstring>{};
+            const std::vector<std::wstring> paths =
+                IsWindowEnabled(Hwnd()) ? DroppedFiles(drop) : std::vector<std::wstring>{};
             DragFinish(drop);
             if (!paths.empty()) handler.OpenDroppedFiles(paths);
             return 0;
@@ -493,18 +481,13 @@ LRESULT MainWindow::Impl::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             if (!HIWORD(wp)) RestoreFocus();  // not while minimised
             return 0;
-        case WM_SETFOCUS:
-            RestoreFocus();
-            return 0;
-        case WM_DPICHANGED:
-            OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp));
-            return 0;
+        case WM_SETFOCUS: RestoreFocus(); return 0;
+        case WM_DPICHANGED: OnDpiChanged(HIWORD(wp), *reinterpret_cast<const RECT*>(lp)); return 0;
         case WM_DESTROY:
             ClearLayoutDpi(Hwnd());
             if (!destroyedByOwner) handler.OnDestroyed();
             return 0;
-        default:
-            break;
+        default: break;
     }
     return Default(msg, wp, lp);
 }

@@ -97,8 +97,8 @@ ControlSpec FromRow(const PageRow& row, int page) {
 
 ControlSpec WindowControl(K kind, std::string name, int x, int y, int width, int height, std::string text,
                           Role role = Role::None, bool enabled = true, COLORREF linkColour = 0) {
-    return {kind, std::move(name), ParentKind::Window, 0, std::nullopt, x, y, width, height, std::move(text), true,
-            enabled, role, linkColour};
+    return {kind,  std::move(name), ParentKind::Window, 0,    std::nullopt, x,    y,
+            width, height,          std::move(text),    true, enabled,      role, linkColour};
 }
 
 std::vector<ControlSpec> BuildLayout() {
@@ -107,8 +107,8 @@ std::vector<ControlSpec> BuildLayout() {
     for (const FloatTextPage& page : Pages()) {
         const int n = page.number;
         // Only the current page's group box is shown; page 1 is current at start.
-        specs.push_back({K::GroupBox, GroupBoxName(n), ParentKind::Tab, n, std::nullopt, 11, 46, 777, 258, "",
-                         n == 1, true});
+        specs.push_back(
+            {K::GroupBox, GroupBoxName(n), ParentKind::Tab, n, std::nullopt, 11, 46, 777, 258, "", n == 1, true});
         for (const PageRow& row : kPageRows)
             if (row.pages & P(n)) specs.push_back(FromRow(row, n));
     }
@@ -117,15 +117,15 @@ std::vector<ControlSpec> BuildLayout() {
     specs.push_back(WindowControl(K::PushButton, "按钮_浏览", 287, 331, 80, 25, "浏览", Role::BrowseButton));
     specs.push_back(WindowControl(K::PushButton, "按钮_还原官方值", 407, 322, 120, 40, "还原颜色方案为官方值",
                                   Role::RestoreButton));
-    specs.push_back(WindowControl(K::PushButton, "按钮_保存方案", 536, 322, 120, 40,
-                                  "生成颜色方案文件到软件所在目录", Role::SaveButton));
+    specs.push_back(WindowControl(K::PushButton, "按钮_保存方案", 536, 322, 120, 40, "生成颜色方案文件到软件所在目录",
+                                  Role::SaveButton));
     specs.push_back(WindowControl(K::PushButton, "按钮_直接应用方案", 665, 322, 120, 40, "直接应用颜色方案到游戏",
                                   Role::ApplyButton));
-    specs.push_back(WindowControl(K::Link, "超级链接框1", 1, 369, 783, 16, "点击查看使用说明", Role::UsageLink,
-                                  true, RGB(0, 0, 255)));
+    specs.push_back(WindowControl(K::Link, "超级链接框1", 1, 369, 783, 16, "点击查看使用说明", Role::UsageLink, true,
+                                  RGB(0, 0, 255)));
     specs.push_back(WindowControl(K::Link, "超级链接框2", 0, 393, 783, 16,
-                                  "分享给大家一些好看的字体,点击下载【全部已修改LOL能用哦】", Role::FontPageLink,
-                                  true, RGB(255, 0, 255)));
+                                  "分享给大家一些好看的字体,点击下载【全部已修改LOL能用哦】", Role::FontPageLink, true,
+                                  RGB(255, 0, 255)));
     return specs;
 }
 

@@ -17,14 +17,14 @@ namespace tw::ui {
 enum class ControlKind : std::uint8_t {
     Tab,
     GroupBox,
-    Label,         // field label: 黑体, one line, vertically centred
-    CheckBox,      // two-state, caption on the left, same font as the labels
-    Edit,          // single line, any text
-    SizeEdit,      // single line, typing limited to digits and '-'
-    ComboBox,      // editable drop-down, unsorted
+    Label,     // field label: 黑体, one line, vertically centred
+    CheckBox,  // two-state, caption on the left, same font as the labels
+    Edit,      // single line, any text
+    SizeEdit,  // single line, typing limited to digits and '-'
+    ComboBox,  // editable drop-down, unsorted
     ColourPicker,
     PreviewLabel,
-    PushButton,    // multi-line caption
+    PushButton,  // multi-line caption
     Link,
 };
 
@@ -46,7 +46,7 @@ struct ControlSpec {
     ControlKind kind;
     std::string name;  // UTF-8
     ParentKind parent;
-    int page;          // 1..21 for page controls and group boxes, 0 otherwise
+    int page;                         // 1..21 for page controls and group boxes, 0 otherwise
     std::optional<StyleField> field;  // the page value the control holds, if any
     int x, y, width, height;
     std::string text;  // UTF-8

@@ -15,16 +15,14 @@ struct PageGroupBox : WindowSubclass<PageGroupBox> {
             case WM_NOTIFY:
             case WM_CTLCOLORSTATIC:
             case WM_CTLCOLOREDIT:
-            case WM_CTLCOLORBTN:
-                return SendMessageW(mainWindow, msg, wp, lp);
+            case WM_CTLCOLORBTN: return SendMessageW(mainWindow, msg, wp, lp);
             case WM_ERASEBKGND: {
                 RECT client;
                 GetClientRect(Hwnd(), &client);
                 FillRect(HDC(wp), &client, GetSysColorBrush(COLOR_BTNFACE));
                 return 1;
             }
-            default:
-                break;
+            default: break;
         }
         return Default(msg, wp, lp);
     }

@@ -13,20 +13,16 @@ using F = StyleField;
 
 constexpr std::array kBaseOrder = {F::FontName, F::Bold,         F::Italic, F::FontSize,   F::Outline,
                                    F::Color,    F::OutlineColor, F::Decay,  F::ScrollSpeed};
-constexpr std::array kEventOrder = {F::FontName, F::Bold,    F::Italic,       F::FontSize, F::Color,
+constexpr std::array kEventOrder = {F::FontName,    F::Bold,    F::Italic,       F::FontSize, F::Color,
                                     F::ShadowColor, F::Outline, F::OutlineColor, F::Priority, F::Decay};
 
 void Write(HWND control, int page, StyleField field, const PageValues& values) {
     switch (KindOf(field)) {
-        case ValueKind::Text:
-            SetWindowTextW(control, WidenAnsi(values.Text(page, field)).c_str());
-            break;
+        case ValueKind::Text: SetWindowTextW(control, WidenAnsi(values.Text(page, field)).c_str()); break;
         case ValueKind::Flag:
             SendMessageW(control, BM_SETCHECK, values.Checked(page, field) ? BST_CHECKED : BST_UNCHECKED, 0);
             break;
-        case ValueKind::Colour:
-            SetPickerColour(control, values.ColourOf(page, field));
-            break;
+        case ValueKind::Colour: SetPickerColour(control, values.ColourOf(page, field)); break;
     }
 }
 

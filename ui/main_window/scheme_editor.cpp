@@ -46,8 +46,10 @@ void SchemeEditor::OnFieldEvent(int page, StyleField field, int code) {
     switch (field) {
         case StyleField::FontName:
             if (code == CBN_EDITCHANGE) OnTyped(page, field);
-            else if (code == CBN_CLOSEUP) OnSet(StepKind::FontChoice, page, field);
-            else if (code == CBN_KILLFOCUS) EndTyping();
+            else if (code == CBN_CLOSEUP)
+                OnSet(StepKind::FontChoice, page, field);
+            else if (code == CBN_KILLFOCUS)
+                EndTyping();
             break;
         case StyleField::Bold:
         case StyleField::Italic:
@@ -64,7 +66,8 @@ void SchemeEditor::OnFieldEvent(int page, StyleField field, int code) {
         case StyleField::Decay:
         case StyleField::ScrollSpeed:
             if (code == EN_CHANGE) OnTyped(page, field);
-            else if (code == EN_KILLFOCUS) EndTyping();
+            else if (code == EN_KILLFOCUS)
+                EndTyping();
             break;
     }
 }
@@ -88,8 +91,8 @@ void SchemeEditor::OnTyped(int page, StyleField field) {
     }
     const FieldValue now = Live(page, field);
     SchemeStep* newest = history_.Newest();
-    const bool goesOn = typing_ && typing_->page == page && typing_->field == field && newest &&
-                        newest->Kind() == StepKind::Typing;
+    const bool goesOn =
+        typing_ && typing_->page == page && typing_->field == field && newest && newest->Kind() == StepKind::Typing;
     if (goesOn) {
         newest->SetLastAfter(now);
     } else {
@@ -111,7 +114,8 @@ void SchemeEditor::EndTyping() {
     if (window_) KillTimer(window_, kTypingTimer);
     if (SchemeStep* newest = history_.Newest(); newest && newest->Kind() == StepKind::Typing) {
         if (newest->Unchanged()) history_.DropNewest();  // typed and deleted again: no step
-        else newest->Compact();
+        else
+            newest->Compact();
     }
 }
 

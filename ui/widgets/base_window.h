@@ -60,7 +60,8 @@ private:
             const auto& create = *reinterpret_cast<const CREATESTRUCTW*>(lp);
             Derived* made = nullptr;
             if constexpr (Owner == StateOwner::Window) made = new Derived(create);
-            else made = static_cast<Derived*>(create.lpCreateParams);
+            else
+                made = static_cast<Derived*>(create.lpCreateParams);
             if (!made) return FALSE;
             made->hwnd_ = hwnd;
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made));

@@ -17,16 +17,14 @@ namespace {
 // Columns run grey, red, orange, yellow, green, cyan, blue, magenta; rows run from
 // pale through the pure colour (middle row) to dark.
 constexpr std::array<COLORREF, kPaletteSwatchCount> kColours = {
-    RGB(255, 255, 255), RGB(255, 192, 192), RGB(255, 224, 192), RGB(255, 255, 192),
-    RGB(192, 255, 192), RGB(192, 255, 255), RGB(192, 192, 255), RGB(255, 192, 255),
-    RGB(192, 192, 192), RGB(255, 128, 128), RGB(255, 192, 128), RGB(255, 255, 128),
-    RGB(128, 255, 128), RGB(128, 255, 255), RGB(128, 128, 255), RGB(255, 128, 255),
-    RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 128, 0),   RGB(255, 255, 0),
-    RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(255, 0, 255),
-    RGB(64, 64, 64),    RGB(192, 0, 0),     RGB(192, 96, 0),    RGB(192, 192, 0),
-    RGB(0, 192, 0),     RGB(0, 192, 192),   RGB(0, 0, 192),     RGB(192, 0, 192),
-    RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(128, 64, 0),    RGB(128, 128, 0),
-    RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),
+    RGB(255, 255, 255), RGB(255, 192, 192), RGB(255, 224, 192), RGB(255, 255, 192), RGB(192, 255, 192),
+    RGB(192, 255, 255), RGB(192, 192, 255), RGB(255, 192, 255), RGB(192, 192, 192), RGB(255, 128, 128),
+    RGB(255, 192, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(128, 255, 255), RGB(128, 128, 255),
+    RGB(255, 128, 255), RGB(128, 128, 128), RGB(255, 0, 0),     RGB(255, 128, 0),   RGB(255, 255, 0),
+    RGB(0, 255, 0),     RGB(0, 255, 255),   RGB(0, 0, 255),     RGB(255, 0, 255),   RGB(64, 64, 64),
+    RGB(192, 0, 0),     RGB(192, 96, 0),    RGB(192, 192, 0),   RGB(0, 192, 0),     RGB(0, 192, 192),
+    RGB(0, 0, 192),     RGB(192, 0, 192),   RGB(0, 0, 0),       RGB(128, 0, 0),     RGB(128, 64, 0),
+    RGB(128, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 128),   RGB(0, 0, 128),     RGB(128, 0, 128),
 };
 
 // Geometry in client pixels at 96 DPI. A cell holds a swatch inside a ring that shows the
@@ -91,9 +89,9 @@ struct Palette : BaseWindow<Palette> {
     HFONT font = nullptr;
     int current = kNoPaletteItem;  // the swatch of the picker's colour
     int hot = kNoPaletteItem;
-    int column = 0;                // the column to return to when leaving the item below the grid
+    int column = 0;  // the column to return to when leaving the item below the grid
     int moreHeight = kMinMoreHeight;
-    bool armed = false;            // a press began inside the palette: its release may choose
+    bool armed = false;  // a press began inside the palette: its release may choose
     bool closing = false;
     POINT lastMouse{};
 };
@@ -154,10 +152,10 @@ int Step(const Palette& p, UINT key) {
         return key == VK_UP ? (kPaletteRows - 1) * kPaletteColumns + p.column : hot;
     }
     switch (key) {
-    case VK_LEFT: return std::max(hot - 1, 0);
-    case VK_RIGHT: return std::min(hot + 1, kPaletteSwatchCount - 1);
-    case VK_UP: return hot >= kPaletteColumns ? hot - kPaletteColumns : hot;
-    case VK_DOWN: return hot + kPaletteColumns < kPaletteSwatchCount ? hot + kPaletteColumns : kMoreColoursItem;
+        case VK_LEFT: return std::max(hot - 1, 0);
+        case VK_RIGHT: return std::min(hot + 1, kPaletteSwatchCount - 1);
+        case VK_UP: return hot >= kPaletteColumns ? hot - kPaletteColumns : hot;
+        case VK_DOWN: return hot + kPaletteColumns < kPaletteSwatchCount ? hot + kPaletteColumns : kMoreColoursItem;
     }
     return hot;
 }
@@ -175,30 +173,30 @@ void Finish(HWND hwnd, PaletteOutcome outcome, COLORREF colour = 0) {
 
 void Choose(HWND hwnd, int item) {
     if (item >= 0 && item < kPaletteSwatchCount) Finish(hwnd, PaletteOutcome::SwatchChosen, kColours[item]);
-    else if (item == kMoreColoursItem) Finish(hwnd, PaletteOutcome::MoreColoursChosen);
+    else if (item == kMoreColoursItem)
+        Finish(hwnd, PaletteOutcome::MoreColoursChosen);
 }
 
 void OnKey(HWND hwnd, Palette& p, UINT msg, WPARAM key, LPARAM flags) {
     const bool alt = msg == WM_SYSKEYDOWN;
     const bool repeat = (flags & (1 << 30)) != 0;
     switch (key) {
-    case VK_ESCAPE:
-    case VK_F4:
-    case VK_TAB:
-        Finish(hwnd, PaletteOutcome::Cancelled);
-        return;
-    case VK_UP:
-    case VK_DOWN:
-    case VK_LEFT:
-    case VK_RIGHT:
-        if (alt && (key == VK_UP || key == VK_DOWN)) Finish(hwnd, PaletteOutcome::Cancelled);
-        else if (!alt) SetHot(hwnd, p, Step(p, UINT(key)));
-        return;
-    case VK_RETURN:
-    case VK_SPACE:
-        // A held key that opened the palette must not also choose from it.
-        if (!repeat && !alt) Choose(hwnd, p.hot);
-        return;
+        case VK_ESCAPE:
+        case VK_F4:
+        case VK_TAB: Finish(hwnd, PaletteOutcome::Cancelled); return;
+        case VK_UP:
+        case VK_DOWN:
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (alt && (key == VK_UP || key == VK_DOWN)) Finish(hwnd, PaletteOutcome::Cancelled);
+            else if (!alt)
+                SetHot(hwnd, p, Step(p, UINT(key)));
+            return;
+        case VK_RETURN:
+        case VK_SPACE:
+            // A held key that opened the palette must not also choose from it.
+            if (!repeat && !alt) Choose(hwnd, p.hot);
+            return;
     }
 }
 
@@ -207,29 +205,29 @@ void OnMouse(HWND hwnd, Palette& p, UINT msg, WPARAM buttons, POINT pt) {
     GetClientRect(hwnd, &client);
     const bool inside = PtInRect(&client, pt) != FALSE;
     switch (msg) {
-    case WM_MOUSEMOVE:
-        // A window appearing under a resting mouse gets a move without any movement;
-        // it must not take the keyboard's item away.
-        if (pt.x == p.lastMouse.x && pt.y == p.lastMouse.y) return;
-        p.lastMouse = pt;
-        SetHot(hwnd, p, ItemAt(p, pt));
-        // Pressing on the picker and dragging onto an item chooses it on release, as in a menu.
-        if ((buttons & MK_LBUTTON) && p.hot != kNoPaletteItem) p.armed = true;
-        return;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (!inside) return Finish(hwnd, PaletteOutcome::Cancelled);
-        p.armed = true;
-        SetHot(hwnd, p, ItemAt(p, pt));
-        return;
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        if (!inside) Finish(hwnd, PaletteOutcome::Cancelled);
-        return;
-    case WM_LBUTTONUP:
-        // The release of the press that opened the palette chooses nothing.
-        if (p.armed) Choose(hwnd, ItemAt(p, pt));
-        return;
+        case WM_MOUSEMOVE:
+            // A window appearing under a resting mouse gets a move without any movement;
+            // it must not take the keyboard's item away.
+            if (pt.x == p.lastMouse.x && pt.y == p.lastMouse.y) return;
+            p.lastMouse = pt;
+            SetHot(hwnd, p, ItemAt(p, pt));
+            // Pressing on the picker and dragging onto an item chooses it on release, as in a menu.
+            if ((buttons & MK_LBUTTON) && p.hot != kNoPaletteItem) p.armed = true;
+            return;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (!inside) return Finish(hwnd, PaletteOutcome::Cancelled);
+            p.armed = true;
+            SetHot(hwnd, p, ItemAt(p, pt));
+            return;
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+            if (!inside) Finish(hwnd, PaletteOutcome::Cancelled);
+            return;
+        case WM_LBUTTONUP:
+            // The release of the press that opened the palette chooses nothing.
+            if (p.armed) Choose(hwnd, ItemAt(p, pt));
+            return;
     }
 }
 
@@ -246,7 +244,8 @@ void Paint(HWND hwnd, const Palette& p, HDC target) {
     for (int i = 0; i < kPaletteSwatchCount; ++i) {
         const RECT cell = CellRect(p.g, i);
         if (i == p.hot) FrameSolid(dc, cell, GetSysColor(COLOR_HIGHLIGHT), p.g.ring);
-        else if (i == p.current) FrameSolid(dc, cell, GetSysColor(COLOR_WINDOWTEXT), 1);
+        else if (i == p.current)
+            FrameSolid(dc, cell, GetSysColor(COLOR_WINDOWTEXT), 1);
         RECT swatch = cell;
         InflateRect(&swatch, -p.g.ring, -p.g.ring);
         DrawSwatch(dc, swatch, kColours[i], swatchFrame);
@@ -268,31 +267,23 @@ void Paint(HWND hwnd, const Palette& p, HDC target) {
 LRESULT Palette::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     HWND hwnd = Hwnd();
     switch (msg) {
-    case WM_MOUSEACTIVATE:
-        return MA_NOACTIVATE;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        OnKey(hwnd, *this, msg, wp, lp);
-        return 0;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        OnMouse(hwnd, *this, msg, wp, POINT{short(LOWORD(lp)), short(HIWORD(lp))});
-        return 0;
-    case WM_CAPTURECHANGED:
-        if (HWND(lp) != hwnd) Finish(hwnd, PaletteOutcome::Cancelled);
-        return 0;
-    case WM_ACTIVATEAPP:
-        if (!wp) Finish(hwnd, PaletteOutcome::Cancelled);
-        return 0;
-    case WM_CANCELMODE:
-        Finish(hwnd, PaletteOutcome::Cancelled);
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+        case WM_MOUSEACTIVATE: return MA_NOACTIVATE;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: OnKey(hwnd, *this, msg, wp, lp); return 0;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN: OnMouse(hwnd, *this, msg, wp, POINT{short(LOWORD(lp)), short(HIWORD(lp))}); return 0;
+        case WM_CAPTURECHANGED:
+            if (HWND(lp) != hwnd) Finish(hwnd, PaletteOutcome::Cancelled);
+            return 0;
+        case WM_ACTIVATEAPP:
+            if (!wp) Finish(hwnd, PaletteOutcome::Cancelled);
+            return 0;
+        case WM_CANCELMODE: Finish(hwnd, PaletteOutcome::Cancelled); return 0;
+        case WM_ERASEBKGND: return 1;
     }
     if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(hwnd, *this, dc); })) return 0;
     return Default(msg, wp, lp);
@@ -329,9 +320,8 @@ HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
     const POINT at = PlacePalette(anchor, size, WorkAreaOf(MonitorFromWindow(picker, MONITOR_DEFAULTTONEAREST)));
 
     HWND owner = GetAncestor(picker, GA_ROOT);
-    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kColourPaletteClass, L"", WS_POPUP, at.x, at.y, size.cx,
-                                size.cy, owner, nullptr, HINSTANCE(GetWindowLongPtrW(picker, GWLP_HINSTANCE)),
-                                &setup);
+    HWND hwnd = CreateWindowExW(WS_EX_TOOLWINDOW, kColourPaletteClass, L"", WS_POPUP, at.x, at.y, size.cx, size.cy,
+                                owner, nullptr, HINSTANCE(GetWindowLongPtrW(picker, GWLP_HINSTANCE)), &setup);
     Palette* p = StateOf(hwnd);
     if (!p) return nullptr;
     ScreenToClient(hwnd, &p->lastMouse);
@@ -342,7 +332,8 @@ HWND OpenColourPalette(HWND picker, COLORREF current, HFONT font) {
 
 void CloseColourPalette(HWND palette) {
     if (Palette* p = StateOf(palette)) p->closing = true;
-    else return;
+    else
+        return;
     DestroyWindow(palette);
 }
 

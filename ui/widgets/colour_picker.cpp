@@ -31,7 +31,7 @@ struct Picker : BaseWindow<Picker> {
     COLORREF colour = 0;
     HWND palette = nullptr;
     HFONT font = nullptr;
-    UniqueTheme theme;  // reopened when the theme changes
+    UniqueTheme theme;               // reopened when the theme changes
     ColourDialog* dialog = nullptr;  // null: the system's
     bool hot = false;
 
@@ -102,21 +102,18 @@ void Picker::OnPaletteDone(PaletteOutcome outcome, COLORREF chosen) {
     if (!palette) return;
     CloseDropDown();
     switch (outcome) {
-    case PaletteOutcome::Cancelled:
-        return;
-    case PaletteOutcome::SwatchChosen:
-        TakeChosenColour(chosen);
-        return;
-    case PaletteOutcome::MoreColoursChosen: {
-        // The dialog runs a message loop of its own: the picker can be destroyed meanwhile,
-        // and then this object with it, so only its window is looked at afterwards.
-        HWND hwnd = Hwnd();
-        ColourDialog& chooser = dialog ? *dialog : SystemColourDialog();
-        std::optional<COLORREF> result = chooser.Choose(GetAncestor(hwnd, GA_ROOT), SwatchRgb(colour));
-        if (!result || !IsWindow(hwnd)) return;
-        if (Picker* self = StateOf(hwnd)) self->TakeChosenColour(*result);
-        return;
-    }
+        case PaletteOutcome::Cancelled: return;
+        case PaletteOutcome::SwatchChosen: TakeChosenColour(chosen); return;
+        case PaletteOutcome::MoreColoursChosen: {
+            // The dialog runs a message loop of its own: the picker can be destroyed meanwhile,
+            // and then this object with it, so only its window is looked at afterwards.
+            HWND hwnd = Hwnd();
+            ColourDialog& chooser = dialog ? *dialog : SystemColourDialog();
+            std::optional<COLORREF> result = chooser.Choose(GetAncestor(hwnd, GA_ROOT), SwatchRgb(colour));
+            if (!result || !IsWindow(hwnd)) return;
+            if (Picker* self = StateOf(hwnd)) self->TakeChosenColour(*result);
+            return;
+        }
     }
 }
 
@@ -216,81 +213,60 @@ bool Picker::OnKey(UINT msg, WPARAM key, LPARAM flags) {
 
 void Picker::OnMouse(UINT msg) {
     switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (!IsWindowEnabled(Hwnd())) return;
-        SetFocus(Hwnd());
-        if (palette) CloseDropDown();
-        else OpenDropDown();
-        return;
-    case WM_MOUSEMOVE:
-        TrackHot(true);
-        return;
-    case WM_MOUSELEAVE:
-        TrackHot(false);
-        return;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (!IsWindowEnabled(Hwnd())) return;
+            SetFocus(Hwnd());
+            if (palette) CloseDropDown();
+            else
+                OpenDropDown();
+            return;
+        case WM_MOUSEMOVE: TrackHot(true); return;
+        case WM_MOUSELEAVE: TrackHot(false); return;
     }
 }
 
 LRESULT Picker::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     HWND hwnd = Hwnd();
     switch (msg) {
-    case WM_CREATE:
-        ReopenTheme();
-        return 0;
-    case WM_DESTROY:
-        CloseDropDown();
-        return 0;
-    case WM_THEMECHANGED:
-        ReopenTheme();
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case CPM_SETCOLOUR:
-        colour = COLORREF(wp);
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case CPM_GETCOLOUR:
-        return LRESULT(colour);
-    case PPM_PALETTEDONE:
-        OnPaletteDone(PaletteOutcome(wp), COLORREF(lp));
-        return 0;
-    case WM_SETFONT:
-        font = HFONT(wp);
-        if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_GETFONT:
-        return LRESULT(font);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-        OnMouse(msg);
-        return 0;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        if (OnKey(msg, wp, lp)) return 0;
-        break;
-    case WM_GETDLGCODE:
-        return DialogCode(reinterpret_cast<const MSG*>(lp));
-    case WM_SETFOCUS:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_KILLFOCUS:
-        CloseDropDown();
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_ENABLE:
-        if (!wp) CloseDropDown();
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return 0;
-    case WM_CANCELMODE:
-        CloseDropDown();
-        return 0;
-    case WM_UPDATEUISTATE:
-        InvalidateRect(hwnd, nullptr, FALSE);
-        break;
-    case WM_ERASEBKGND:
-        return 1;
+        case WM_CREATE: ReopenTheme(); return 0;
+        case WM_DESTROY: CloseDropDown(); return 0;
+        case WM_THEMECHANGED:
+            ReopenTheme();
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case CPM_SETCOLOUR:
+            colour = COLORREF(wp);
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case CPM_GETCOLOUR: return LRESULT(colour);
+        case PPM_PALETTEDONE: OnPaletteDone(PaletteOutcome(wp), COLORREF(lp)); return 0;
+        case WM_SETFONT:
+            font = HFONT(wp);
+            if (LOWORD(lp)) InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_GETFONT: return LRESULT(font);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_MOUSEMOVE:
+        case WM_MOUSELEAVE: OnMouse(msg); return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (OnKey(msg, wp, lp)) return 0;
+            break;
+        case WM_GETDLGCODE: return DialogCode(reinterpret_cast<const MSG*>(lp));
+        case WM_SETFOCUS: InvalidateRect(hwnd, nullptr, FALSE); return 0;
+        case WM_KILLFOCUS:
+            CloseDropDown();
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_ENABLE:
+            if (!wp) CloseDropDown();
+            InvalidateRect(hwnd, nullptr, FALSE);
+            return 0;
+        case WM_CANCELMODE: CloseDropDown(); return 0;
+        case WM_UPDATEUISTATE: InvalidateRect(hwnd, nullptr, FALSE); break;
+        case WM_ERASEBKGND: return 1;
     }
     if (AnswerPaintRequest(hwnd, msg, wp, [&](HDC dc) { Paint(dc); })) return 0;
     return Default(msg, wp, lp);

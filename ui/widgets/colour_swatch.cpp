@@ -4,8 +4,7 @@ namespace tw::ui {
 
 COLORREF BlendColours(COLORREF colour, COLORREF background) {
     auto half = [](BYTE a, BYTE b) { return BYTE((a + b + 1) / 2); };
-    return RGB(half(GetRValue(colour), GetRValue(background)),
-               half(GetGValue(colour), GetGValue(background)),
+    return RGB(half(GetRValue(colour), GetRValue(background)), half(GetGValue(colour), GetGValue(background)),
                half(GetBValue(colour), GetBValue(background)));
 }
 
@@ -50,8 +49,8 @@ BufferedCanvas::BufferedCanvas(HDC target, const RECT& area) : target_(target), 
 
 BufferedCanvas::~BufferedCanvas() {
     if (!drawing_) return;
-    BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top,
-           memory_.get(), area_.left, area_.top, SRCCOPY);
+    BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, memory_.get(),
+           area_.left, area_.top, SRCCOPY);
 }
 
 }  // namespace tw::ui

@@ -42,9 +42,7 @@ struct Link : WindowSubclass<Link> {
 
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         switch (msg) {
-            case WM_SETCURSOR:
-                SetCursor(LoadCursorW(nullptr, IDC_HAND));
-                return TRUE;
+            case WM_SETCURSOR: SetCursor(LoadCursorW(nullptr, IDC_HAND)); return TRUE;
             case WM_MOUSEMOVE:
                 if (!hot) {
                     hot = true;
@@ -57,20 +55,15 @@ struct Link : WindowSubclass<Link> {
                 hot = false;
                 InvalidateRect(Hwnd(), nullptr, TRUE);
                 break;
-            case WM_LBUTTONDOWN:
-                NotifyPressed();
-                return 0;
+            case WM_LBUTTONDOWN: NotifyPressed(); return 0;
             case WM_SETFOCUS:
-            case WM_KILLFOCUS:
-                InvalidateRect(Hwnd(), nullptr, TRUE);
-                break;
+            case WM_KILLFOCUS: InvalidateRect(Hwnd(), nullptr, TRUE); break;
             case WM_PAINT: {
                 const LRESULT result = Default(msg, wp, lp);
                 if (GetFocus() == Hwnd()) DrawFocus();
                 return result;
             }
-            default:
-                break;
+            default: break;
         }
         return Default(msg, wp, lp);
     }

@@ -44,12 +44,12 @@ struct PreviewLabel : BaseWindow<PreviewLabel> {
     COLORREF colour = RGB(0, 0, 0);
     bool hasOwnLogFont = false;  // false until the first style change
     LOGFONTA logFont{};
-    UniqueFont font;             // null: draw in the default GUI font
-    int dpi;                     // the window's; points become pixels at it
-    std::optional<int> points;   // the last size set, for a change of DPI
+    UniqueFont font;            // null: draw in the default GUI font
+    int dpi;                    // the window's; points become pixels at it
+    std::optional<int> points;  // the last size set, for a change of DPI
     bool clickable = false;
-    bool pressed = false;        // the left button went down over the label
-    HWND tooltip = nullptr;      // owned: destroyed with the label
+    bool pressed = false;    // the left button went down over the label
+    HWND tooltip = nullptr;  // owned: destroyed with the label
 
     // A click is the button going down and coming up over the label, as for a push button.
     void OnButtonUp(LPARAM lp) {
@@ -120,23 +120,17 @@ struct PreviewLabel : BaseWindow<PreviewLabel> {
             case WM_CAPTURECHANGED:
                 if (reinterpret_cast<HWND>(lp) != Hwnd()) pressed = false;
                 break;
-            case WM_ERASEBKGND:
-                return 1;  // the paint covers the whole client area
+            case WM_ERASEBKGND: return 1;  // the paint covers the whole client area
             case WM_PAINT:
-            case WM_PRINTCLIENT:
-                AnswerPaintRequest(Hwnd(), msg, wp, [this](HDC dc) { Paint(dc); });
-                return 0;
-            case WM_GETFONT:
-                return reinterpret_cast<LRESULT>(DrawingFont());
-            case WM_SETFONT:
-                return 0;  // the label's font follows its page's style only
+            case WM_PRINTCLIENT: AnswerPaintRequest(Hwnd(), msg, wp, [this](HDC dc) { Paint(dc); }); return 0;
+            case WM_GETFONT: return reinterpret_cast<LRESULT>(DrawingFont());
+            case WM_SETFONT: return 0;  // the label's font follows its page's style only
             case WM_SETTEXT: {
                 const LRESULT result = Default(msg, wp, lp);
                 InvalidateRect(Hwnd(), nullptr, FALSE);
                 return result;
             }
-            default:
-                break;
+            default: break;
         }
         return Default(msg, wp, lp);
     }

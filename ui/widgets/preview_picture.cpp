@@ -47,16 +47,14 @@ constexpr auto kHighQualityCubic = WICBitmapInterpolationMode(4);  // WICBitmapI
 // The decoded frame, scaled when `size` is given.
 UniqueBitmap DecodeWithWic(const ResourceBytes& bytes, const SIZE* size) {
     ComPtr<IWICImagingFactory> factory;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_PPV_ARGS(&factory))))
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&factory))))
         return {};
     ComPtr<IWICStream> stream;
     if (FAILED(factory->CreateStream(&stream)) ||
         FAILED(stream->InitializeFromMemory(const_cast<BYTE*>(bytes.data), bytes.size)))
         return {};
     ComPtr<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                                &decoder)))
+    if (FAILED(factory->CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand, &decoder)))
         return {};
     ComPtr<IWICBitmapFrameDecode> frame;
     if (FAILED(decoder->GetFrame(0, &frame))) return {};
@@ -73,8 +71,8 @@ UniqueBitmap DecodeWithWic(const ResourceBytes& bytes, const SIZE* size) {
     }
     ComPtr<IWICFormatConverter> converter;
     if (FAILED(factory->CreateFormatConverter(&converter)) ||
-        FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
-                                     nullptr, 0.0, WICBitmapPaletteTypeCustom)))
+        FAILED(converter->Initialize(source.Get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)))
         return {};
     UINT width = 0;
     UINT height = 0;
@@ -142,7 +140,8 @@ void PreviewPicture::PrepareFor(int dpi) {
     }
     scaledBitmap_ = DecodeScaledPreviewPicture(module_, PreviewPictureSize(dpi));
     if (scaledBitmap_) scaledBrush_.reset(CreatePatternBrush(scaledBitmap_.get()));
-    else DecodeOwnSize();  // the fallback TilingBrush gives
+    else
+        DecodeOwnSize();  // the fallback TilingBrush gives
     scaledDpi_ = dpi;
 }
 

@@ -67,8 +67,8 @@ int RunFirstPaintFloor() {
     for (const ui::ControlSpec& def : ui::MainWindowLayout()) {
         if (def.page > 1) continue;
         HWND parent = def.parent == ui::ParentKind::Window ? window
-                      : def.parent == ui::ParentKind::Tab ? controls.Tab()
-                                                         : controls.Group(def.page);
+                      : def.parent == ui::ParentKind::Tab  ? controls.Tab()
+                                                           : controls.Group(def.page);
         if (HWND control = ui::CreateMainWindowControl(def, parent, window, instance, fonts, dpi))
             controls.Add(def, control);
     }
