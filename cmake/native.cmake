@@ -20,3 +20,6 @@ endforeach()
 
 # The ui/ folders include only downwards: app → main_window → widgets.
 add_test(NAME ui_include_layers COMMAND bash ${CMAKE_SOURCE_DIR}/tools/check-include-layers.sh)
+
+# The C++ sources are formatted as .clang-format says.
+add_test(NAME source_format COMMAND bash ${CMAKE_SOURCE_DIR}/tools/format.sh --check)
