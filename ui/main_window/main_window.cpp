@@ -347,9 +347,9 @@ void MainWindow::Impl::OnCommand(int id, int code, HWND from) {
         return;
     }
     // Only the directory's own controls speak; an ID alone could come from anywhere.
-    const ControlSpec* spec = from ? controls.SpecOf(from) : nullptr;
-    if (!spec) return;
-    if (spec->kind == ControlKind::PreviewLabel) {
+    const ControlSpec* control = from ? controls.SpecOf(from) : nullptr;
+    if (!control) return;
+    if (control->kind == ControlKind::PreviewLabel) {
         if (code == kPreviewLabelClicked) handler.ShowBattlePreview();
         return;
     }
