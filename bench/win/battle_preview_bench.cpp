@@ -115,9 +115,7 @@ std::size_t PrivateBytes() {
 }  // namespace
 
 int wmain() {
-    OleInitialize(nullptr);
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
+    InitWindowing();
     HINSTANCE instance = GetModuleHandleW(nullptr);
 
     std::printf("Renderer, offscreen (official scheme), 1080 frames each after a warm-up loop:\n");
@@ -138,7 +136,7 @@ int wmain() {
 
     std::unique_ptr<tw::ui::MainWindowBattleScheme> scheme;
     auto handler = CreatedHandler([](tw::ui::MainWindow& w) { w.RestoreOfficialValues(); });
-    std::unique_ptr<tw::ui::MainWindow> window = tw::ui::MainWindow::Create(instance, handler);
+    std::unique_ptr<tw::ui::MainWindow> window = CreateBenchWindow(handler);
     if (!window) return 1;
     ShowWindow(window->Hwnd(), SW_SHOW);
     Pump();

@@ -40,15 +40,10 @@ std::vector<double> Time(int runs, Fn fn) {
 }  // namespace
 
 int wmain() {
-    OleInitialize(nullptr);
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
+    InitWindowing();
     CreatedHandler handler([](tw::ui::MainWindow& w) { w.RestoreOfficialValues(); });
-    auto window = tw::ui::MainWindow::Create(GetModuleHandleW(nullptr), handler);
-    if (!window) {
-        std::printf("main window could not be created\n");
-        return 1;
-    }
+    auto window = CreateBenchWindow(handler);
+    if (!window) return 1;
 
     tw::FilePageValues scheme = tw::FilePageValues::Official();
     for (int page = 1; page <= tw::kPageCount; ++page) {

@@ -55,15 +55,10 @@ std::pair<double, double> TimeMs(int runs, Fn fn) {
 }  // namespace
 
 int wmain() {
-    OleInitialize(nullptr);
-    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&icc);
+    InitWindowing();
     CreatedHandler handler([](tw::ui::MainWindow& w) { w.RestoreOfficialValues(); });
-    auto window = tw::ui::MainWindow::Create(GetModuleHandleW(nullptr), handler);
-    if (!window) {
-        std::printf("main window could not be created\n");
-        return 1;
-    }
+    auto window = CreateBenchWindow(handler);
+    if (!window) return 1;
     using tw::ui::SystemCommand;
     window->LoadScheme(EveryValueChanged());
     const auto restore = TimeMs(1, [&] { window->RestoreOfficialValues(); });
